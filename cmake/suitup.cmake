@@ -1,0 +1,55 @@
+# Shared build settings and the helpers every module uses.
+
+add_library(suitup_warnings INTERFACE)
+target_compile_options(suitup_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+if(SUITUP_SANITIZE)
+  target_compile_options(suitup_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(suitup_warnings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt.
+function(suitup_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# suitup_module(target [DIRS ...] DEPS ...): a static library of every .cpp below the current
+# folder, or below each of DIRS (relative to the current folder's parent).
+function(suitup_module target)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  set(srcs)
+  if(M_DIRS)
+    foreach(dir ${M_DIRS})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/../${dir}/*.cpp)
+      list(APPEND srcs ${found})
+    endforeach()
+  else()
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE suitup_warnings)
+endfunction()
+
+# suitup_test(target DEPS ...): a GoogleTest program of every .cpp in the current folder.
+function(suitup_test target)
+  cmake_parse_arguments(M "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${M_DEPS} GTest::gtest GTest::gmock GTest::gtest_main suitup_warnings)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${M_LABELS}"
+    ENVIRONMENT "SUITUP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# suitup_bench(target DEPS ...): a Google Benchmark program of every .cpp in the current folder.
+function(suitup_bench target)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${M_DEPS} benchmark::benchmark benchmark::benchmark_main suitup_warnings)
+endfunction()

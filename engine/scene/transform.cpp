@@ -1,0 +1,83 @@
+#include "engine/scene/transform.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/game_object.hpp"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1.0f), localScale_);
+    if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
+    return local;
+}
+
+Vec3 Transform::position() const {
+    if (const Transform* p = parent()) return p->TransformPoint(localPosition_);
+    return localPosition_;
+}
+
+void Transform::SetPosition(const Vec3& world) {
+    if (const Transform* p = parent())
+        localPosition_ = p->InverseTransformPoint(world);
+    else
+        localPosition_ = world;
+}
+
+Quat Transform::rotation() const {
+    if (const Transform* p = parent()) return glm::normalize(p->rotation() * localRotation_);
+    return localRotation_;
+}
+
+void Transform::SetRotation(const Quat& world) {
+    if (const Transform* p = parent())
+        localRotation_ = glm::normalize(glm::inverse(p->rotation()) * world);
+    else
+        localRotation_ = glm::normalize(world);
+}
+
+Vec3 Transform::lossyScale() const {
+    if (const Transform* p = parent()) return p->lossyScale() * localScale_;
+    return localScale_;
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return Vec3(localToWorldMatrix() * Vec4(local, 1.0f));
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    return Vec3(worldToLocalMatrix() * Vec4(world, 1.0f));
+}
+
+void Transform::LookAt(const Vec3& worldPoint, const Vec3& worldUp) {
+    const Vec3 dir = worldPoint - position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    SetRotation(LookRotation(dir, worldUp));
+}
+
+void Transform::Translate(const Vec3& delta, Space space) {
+    const Vec3 world = space == Space::Self ? rotation() * delta : delta;
+    SetPosition(position() + world);
+}
+
+void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
+    const Quat q = EulerDegrees(eulerDegrees);
+    if (space == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * rotation());
+}
+
+void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
+    const Quat q = AngleAxisDegrees(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/platform/trace/trace.hpp"
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/runtime.hpp"
+
+namespace engine {
+
+bool Trace::Open(const std::string& path) {
+    file_.open(path, std::ios::out | std::ios::trunc);
+    if (!file_) {
+        log::Error("cannot write the trace file '{}'", path);
+        return false;
+    }
+    return true;
+}
+
+void Trace::Write(const std::string& type, Record fields) {
+    if (!Enabled()) return;
+    Record line;
+    line["frame"] = runtime_.time().FrameCount();
+    // Milliseconds precision keeps traces readable and identical across runs.
+    line["t"] = std::round(runtime_.time().GameTime() * 1000.0) / 1000.0;
+    line["type"] = type;
+    for (auto& [key, value] : fields.items()) line[key] = std::move(value);
+    if (listener_) listener_(line);
+    if (file_.is_open()) {
+        file_ << line.dump() << '\n';
+        file_.flush();
+    }
+}
+
+void Trace::Event(const std::string& name, Record args) {
+    if (!Enabled()) return;
+    Record fields;
+    fields["name"] = name;
+    fields["args"] = std::move(args);
+    Write("event", std::move(fields));
+}
+
+} // namespace engine

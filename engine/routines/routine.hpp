@@ -9,6 +9,11 @@
 // A routine runs at once up to its first wait. It ends when it returns, when it is stopped
 // through its handle or its owner's StopAllRoutines, or when its owner is destroyed or its
 // owner's object deactivated; nothing after the wait it was parked on ever runs then.
+//
+// Lifetime: a routine's parameters are copied into its frame, but a lambda's captures live in
+// the lambda object. Never start a routine from a temporary capturing lambda
+// (`StartRoutine([&]() -> Routine {...}())`): pass what it needs as parameters, or make it a
+// member function of the component.
 
 #include <concepts>
 #include <coroutine>

@@ -1,0 +1,48 @@
+#pragma once
+// The OpenGL renderer: OpenGL 3.3 core through libepoxy, using only what OpenGL ES 3 also has.
+// A frame draws into the renderer's own framebuffer (so the last frame can always be read
+// back) and is then copied to the framebuffer that was bound when Render() was called.
+// Draw calls per frame: the sky, one per mesh kind in use, the shadows, the particles and the
+// canvas (one, unless the interface atlas overflows).
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/font.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace engine::render {
+
+struct GlRendererOptions {
+    // Copy each frame to the framebuffer bound at Render() (the window); offscreen runs skip it.
+    bool presentToBoundFramebuffer = true;
+    std::filesystem::path fontPath = kDefaultFontPath;
+    std::shared_ptr<const MeshLibrary> meshes;  // the built-in primitives when empty
+};
+
+class GlRenderer final : public Renderer {
+public:
+    // Needs a current OpenGL 3.3 core or OpenGL ES 3 context; null, with the reason logged,
+    // when there is none or the programs do not build. The context must outlive the renderer.
+    static std::unique_ptr<GlRenderer> Create(GlRendererOptions options = {});
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void Render(const RenderFrame& frame) override;
+    std::optional<Image> CaptureLastFrame() override;
+    const RenderStats& Stats() const override { return stats_; }
+    std::string_view Name() const override { return "OpenGL"; }
+
+    // The GL_RENDERER string, e.g. to tell software rendering apart in logs.
+    std::string_view Device() const;
+
+private:
+    struct Impl;
+    explicit GlRenderer(std::unique_ptr<Impl> impl);
+
+    std::unique_ptr<Impl> impl_;
+    RenderStats stats_;
+};
+
+} // namespace engine::render

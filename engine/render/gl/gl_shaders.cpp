@@ -1,0 +1,187 @@
+#include "engine/render/gl/gl_shaders.hpp"
+
+namespace engine::render::gl::shaders {
+
+// One draw per mesh: every instance brings its own matrices and material.
+const std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormal;
+layout(location = 10) in vec4 iBase;
+layout(location = 11) in vec4 iEmissive;
+layout(location = 12) in vec4 iSpecular;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vBase;
+out vec3 vEmissive;
+out vec2 vSpecular;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = iNormal * aNormal;
+    vBase = iBase;
+    vEmissive = iEmissive.rgb;
+    vSpecular = iSpecular.xy;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const std::string_view kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vBase;
+in vec3 vEmissive;
+in vec2 vSpecular;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 l = -uLightDirection;
+    float diffuse = max(dot(n, l), 0.0);
+    vec3 v = normalize(uCameraPosition - vWorld);
+    vec3 h = normalize(l + v);
+    float highlight = diffuse > 0.0 ? pow(max(dot(n, h), 0.0), max(vSpecular.y, 1.0)) * vSpecular.x : 0.0;
+    vec3 color = vBase.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * highlight + vEmissive;
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// A triangle that covers the screen; the gradient follows the height of the view ray.
+const std::string_view kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const std::string_view kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float t = ray.y;
+    vec3 color = t >= 0.0 ? mix(uHorizon, uTop, pow(t, 0.6)) : mix(uHorizon, uBottom, pow(-t, 0.6));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// Quads lying flat a little above the ground, darkest at the centre.
+const std::string_view kShadowVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iCentreRadius;
+layout(location = 2) in float iOpacity;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out float vOpacity;
+void main() {
+    vCorner = aCorner;
+    vOpacity = iOpacity;
+    vec3 world = iCentreRadius.xyz + vec3(aCorner.x * iCentreRadius.w, 0.01, aCorner.y * iCentreRadius.w);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const std::string_view kShadowFragment = R"(
+in vec2 vCorner;
+in float vOpacity;
+out vec4 fragColor;
+void main() {
+    float d = length(vCorner);
+    fragColor = vec4(0.0, 0.0, 0.0, vOpacity * (1.0 - smoothstep(0.35, 1.0, d)));
+}
+)";
+
+// Camera-facing soft discs.
+const std::string_view kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPositionSize;
+layout(location = 2) in vec4 iColor;
+layout(location = 3) in float iRotation;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = iColor;
+    float c = cos(iRotation);
+    float s = sin(iRotation);
+    vec2 r = vec2(aCorner.x * c - aCorner.y * s, aCorner.x * s + aCorner.y * c) * 0.5 * iPositionSize.w;
+    vec3 world = iPositionSize.xyz + uCameraRight * r.x + uCameraUp * r.y;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const std::string_view kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float d = length(vCorner);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.6, 1.0, d)));
+}
+)";
+
+// The canvas: atlas texture times colour; clip rectangles and radial fills per pixel. The
+// radial test mirrors RadialFillShows in canvas_geometry.cpp.
+const std::string_view kCanvasVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aRadial;
+layout(location = 5) in vec4 aClip;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vRadial;
+out vec4 vClip;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vRadial = aRadial;
+    vClip = aClip;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const std::string_view kCanvasFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vRadial;
+in vec4 vClip;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+const float kTwoPi = 6.28318530718;
+void main() {
+    vec2 p = gl_FragCoord.xy;
+    if (p.x < vClip.x || p.y < vClip.y || p.x > vClip.z || p.y > vClip.w) discard;
+    if (vRadial.x > 0.5) {
+        vec2 d = vLocal - 0.5;
+        float a = atan(d.y, d.x);
+        float sweep = vRadial.w > 0.5 ? vRadial.z - a : a - vRadial.z;
+        sweep = sweep - kTwoPi * floor(sweep / kTwoPi);
+        if (sweep > vRadial.y * kTwoPi) discard;
+    }
+    fragColor = texture(uAtlas, vUv) * vColor;
+}
+)";
+
+} // namespace engine::render::gl::shaders

@@ -1,0 +1,30 @@
+#pragma once
+// Meshes made in code. Each is centred at the origin; the defaults fit a unit cube, except the
+// capsule and the cylinder, which stand 2 tall (diameter 1). The plane lies in XZ facing +y.
+
+#include <string_view>
+
+#include "engine/render/mesh_data.hpp"
+
+namespace engine::render {
+
+enum class MeshKind { Box, RoundedBox, Sphere, Capsule, Cylinder, Cone, Octahedron, Plane };
+
+inline constexpr int kMeshKindCount = 8;
+
+std::string_view MeshKindName(MeshKind kind);
+
+MeshData MakeBox(Vec3 size = Vec3{1.0f});
+// Corners and edges rounded with the given radius (clamped to half the smallest side).
+MeshData MakeRoundedBox(Vec3 size = Vec3{1.0f}, float radius = 0.15f, int segments = 4);
+MeshData MakeSphere(float radius = 0.5f, int slices = 24, int stacks = 16);
+MeshData MakeCapsule(float radius = 0.5f, float height = 2.0f, int slices = 24, int stacks = 8);
+MeshData MakeCylinder(float radius = 0.5f, float height = 2.0f, int slices = 24);
+MeshData MakeCone(float radius = 0.5f, float height = 1.0f, int slices = 24);
+MeshData MakeOctahedron(float radius = 0.5f);
+MeshData MakePlane(Vec2 size = Vec2{1.0f}, int subdivisions = 1);
+
+// The kind's mesh with its default size.
+MeshData MakePrimitive(MeshKind kind);
+
+} // namespace engine::render

@@ -34,10 +34,6 @@ constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kKeys = "SELECT key FROM prefs ORDER BY key";
 // A WAL this large is cut back after a checkpoint instead of being kept at its peak size.
 constexpr const char* kSettings = "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 1048576";
-// The synchronous pragma takes effect when prepared, not when stepped, so it cannot be kept as
-// a prepared statement; these run through sqlite3_exec around each durable write.
-constexpr const char* kSyncFull = "PRAGMA synchronous = FULL";
-constexpr const char* kSyncNormal = "PRAGMA synchronous = NORMAL";
 constexpr int kBusyTimeoutMs = 2000;
 
 struct Damage {
@@ -302,19 +298,26 @@ bool Preferences::Save() {
 bool Preferences::Run(sqlite3_stmt* statement, Durability durability, std::string_view what,
                       std::string_view key) {
     const StatementUse use(statement);
-    if (durability == Durability::PowerLoss && !SetSynchronous(Durability::PowerLoss)) return false;
-    const bool ok = sqlite3_step(statement) == SQLITE_DONE;
-    if (!ok) log::Error("prefs: {} \"{}\" failed: {}", what, key, Describe(db_.get()));
-    // A failed restore is logged; it leaves later writes slower, not less safe.
-    if (durability == Durability::PowerLoss) SetSynchronous(Durability::ProcessKill);
-    return ok;
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        log::Error("prefs: {} \"{}\" failed: {}", what, key, Describe(db_.get()));
+        return false;
+    }
+    return durability == Durability::ProcessKill || SyncLog();
 }
 
-bool Preferences::SetSynchronous(Durability durability) {
-    const char* sql = durability == Durability::PowerLoss ? kSyncFull : kSyncNormal;
-    if (Exec(db_.get(), sql) == SQLITE_OK) return true;
-    log::Error("prefs: {} failed: {}", sql, Describe(db_.get()));
-    return false;
+// What synchronous=FULL would do after the commit: one sync of the WAL. Done here rather than
+// by switching the pragma, because a write that changes no byte commits no frame, and FULL
+// would then not sync at all, leaving an earlier unsynced write of the same value exposed.
+bool Preferences::SyncLog() {
+    sqlite3_file* wal = nullptr;
+    if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) ==
+            SQLITE_OK &&
+        wal && wal->pMethods) {
+        if (wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL) == SQLITE_OK) return true;
+        log::Error("prefs: syncing the WAL of {} failed", path_.string());
+        return false;
+    }
+    return Save(); // no WAL open: everything is in the database file, which Save syncs
 }
 
 const std::string& PrefsOpenResult::Error() const {

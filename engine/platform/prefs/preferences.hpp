@@ -17,7 +17,7 @@ namespace engine {
 // What a write must survive once it has returned.
 enum class Durability {
     ProcessKill, // committed to the WAL without a disk sync; a power loss may undo it
-    PowerLoss,   // committed with one disk sync of the WAL
+    PowerLoss,   // committed, then one disk sync of the WAL
 };
 
 enum class PrefKind { Int, String };
@@ -46,8 +46,8 @@ public:
     std::optional<PrefKind> KindOf(std::string_view key) const;
     std::vector<std::string> Keys() const; // byte-wise sorted
 
-    // Writes return false (and log why) when the transaction did not commit; what was stored
-    // before is then unchanged.
+    // Writes return false (and log why) when the transaction did not commit, and what was stored
+    // before is then unchanged; or when a durable write committed but could not be synced.
     bool SetString(std::string_view key, std::string_view value,
                    Durability durability = Durability::ProcessKill);
     bool SetInt(std::string_view key, int value, Durability durability = Durability::ProcessKill);
@@ -66,7 +66,7 @@ private:
 
     bool Run(sqlite3_stmt* statement, Durability durability, std::string_view what,
              std::string_view key);
-    bool SetSynchronous(Durability durability);
+    bool SyncLog();
 
     std::filesystem::path path_;
     // Declared first so that it is closed after every statement below is finalized.

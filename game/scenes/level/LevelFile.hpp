@@ -1,0 +1,29 @@
+#pragma once
+// Reading and writing level files. A file that is damaged, invalid or refers to something
+// missing yields one message naming the file, the place in it and the problem.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/scenes/level/LevelDefinition.hpp"
+
+namespace game::level {
+
+struct LevelLoad {
+    std::optional<LevelDefinition> level;
+    std::string error; // "<file>: <place>: <problem>" when level is empty
+
+    explicit operator bool() const { return level.has_value(); }
+};
+
+// `name` is how messages refer to the file (its path relative to the game's folder).
+LevelLoad ParseLevel(const std::string& text, const std::string& name);
+LevelLoad ReadLevelFile(const std::filesystem::path& path, const std::string& name);
+
+// The whole definition, every member written, in the order docs/level-format.md gives.
+nlohmann::ordered_json LevelToJson(const LevelDefinition& level);
+
+} // namespace game::level

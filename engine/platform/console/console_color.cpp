@@ -40,7 +40,9 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 } // namespace
 
-std::string_view ConsoleColorName(ConsoleColor color) { return Find(color).name; }
+std::string_view ConsoleColorName(ConsoleColor color) {
+    return Find(color).name;
+}
 
 std::optional<ConsoleColor> ConsoleColorFromName(std::string_view name) {
     for (const auto& named : kColors)
@@ -48,6 +50,8 @@ std::optional<ConsoleColor> ConsoleColorFromName(std::string_view name) {
     return std::nullopt;
 }
 
-Color ToColor(ConsoleColor color) { return Find(color).rgba; }
+Color ToColor(ConsoleColor color) {
+    return Find(color).rgba;
+}
 
 } // namespace engine

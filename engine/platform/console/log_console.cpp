@@ -25,7 +25,9 @@ void LogConsole::Add(ConsoleEntry entry) {
         if (IsListening(id)) (*listener)(arrived);
 }
 
-void LogConsole::Clear() { entries_.clear(); }
+void LogConsole::Clear() {
+    entries_.clear();
+}
 
 LogConsole::ListenerToken LogConsole::AddListener(Listener listener) {
     if (!listener) return {};

@@ -16,17 +16,17 @@
 namespace engine {
 
 class LogConsole {
-public:
+  public:
     using Listener = std::function<void(const ConsoleEntry&)>;
 
     // Names one added listener; a default token names none.
     class ListenerToken {
-    public:
+      public:
         ListenerToken() = default;
         bool Valid() const { return id_ != 0; }
         friend bool operator==(ListenerToken, ListenerToken) = default;
 
-    private:
+      private:
         friend class LogConsole;
         explicit ListenerToken(std::uint64_t id) : id_(id) {}
         std::uint64_t id_ = 0;
@@ -55,7 +55,7 @@ public:
     bool RemoveListener(ListenerToken token);
     std::size_t ListenerCount() const { return listeners_.size(); }
 
-private:
+  private:
     using Entry = std::pair<std::uint64_t, std::shared_ptr<const Listener>>;
 
     bool IsListening(std::uint64_t id) const;

@@ -38,12 +38,14 @@ MoveAsideResult MoveAside(const fs::path& file) {
     for (int n = 1; n <= kMaxCopies && target.empty(); ++n) {
         fs::path candidate = WithSuffix(file, fmt::format(".damaged-{}", n));
         bool free = !Taken(candidate);
-        for (const auto suffix : kCompanions) free = free && !Taken(WithSuffix(candidate, suffix));
+        for (const auto suffix : kCompanions)
+            free = free && !Taken(WithSuffix(candidate, suffix));
         if (free) target = std::move(candidate);
     }
     if (target.empty())
-        return {{}, fmt::format("cannot move {} aside: no free name up to {}.damaged-{}",
-                                file.string(), file.filename().string(), kMaxCopies)};
+        return {{},
+                fmt::format("cannot move {} aside: no free name up to {}.damaged-{}", file.string(),
+                            file.filename().string(), kMaxCopies)};
 
     std::error_code ec;
     // Companions first: a damaged file left behind is found again on the next open, but a

@@ -33,7 +33,8 @@ constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kKeys = "SELECT key FROM prefs ORDER BY key";
 // A WAL this large is cut back after a checkpoint instead of being kept at its peak size.
-constexpr const char* kSettings = "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 1048576";
+constexpr const char* kSettings =
+    "PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = 1048576";
 constexpr int kBusyTimeoutMs = 2000;
 
 struct Damage {
@@ -43,8 +44,8 @@ using Failure = PrefsOpenResult::Failure;
 
 std::string_view AsView(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(
-                                             statement, column)))
+    return text ? std::string_view(
+                      text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
                 : std::string_view();
 }
 
@@ -54,7 +55,9 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 // Runs set-up statements that return nothing.
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 // Runs a one-off statement and gives the first column of its first row as text.
 bool FirstRow(sqlite3* db, const char* sql, std::string& out) {
@@ -80,7 +83,7 @@ struct Statements {
                PrepareOne(db, kKeys, keys);
     }
 
-private:
+  private:
     static bool PrepareOne(sqlite3* db, const char* sql, Statement& out) {
         sqlite3_stmt* statement = nullptr;
         const int rc =
@@ -98,7 +101,7 @@ struct OpenAttempt {
 };
 
 class PreferencesOpener {
-public:
+  public:
     static OpenAttempt Try(const fs::path& path);
 };
 
@@ -117,8 +120,8 @@ OpenAttempt PreferencesOpener::Try(const fs::path& path) {
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(db.get(), "main") == 1)
-        return {Failure{fmt::format("cannot write the preference file {}: it is read-only",
-                                    path.string())}};
+        return {Failure{
+            fmt::format("cannot write the preference file {}: it is read-only", path.string())}};
 
     // Failures are damage when SQLite says so; anything else means the file cannot be used.
     auto fail = [&](std::string_view step) -> OpenAttempt {
@@ -134,7 +137,7 @@ OpenAttempt PreferencesOpener::Try(const fs::path& path) {
 
     std::string tables;
     if (!FirstRow(db.get(), kTableCounts, tables)) return fail("reading the schema");
-    const bool has_table = tables.front() == '1';
+    const bool has_table = !tables.empty() && tables.front() == '1';
     if (!has_table && tables != "0 0")
         return {Damage{"not a preference store: it holds other tables and no prefs table"}};
 
@@ -310,8 +313,7 @@ bool Preferences::Run(sqlite3_stmt* statement, Durability durability, std::strin
 // would then not sync at all, leaving an earlier unsynced write of the same value exposed.
 bool Preferences::SyncLog() {
     sqlite3_file* wal = nullptr;
-    if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) ==
-            SQLITE_OK &&
+    if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) == SQLITE_OK &&
         wal && wal->pMethods) {
         if (wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL) == SQLITE_OK) return true;
         log::Error("prefs: syncing the WAL of {} failed", path_.string());

@@ -25,7 +25,7 @@ enum class PrefKind { Int, String };
 class PrefsOpenResult;
 
 class Preferences {
-public:
+  public:
     static constexpr std::string_view kFileName = "prefs.sqlite";
 
     // Opens (or creates) the store in `folder`, creating the folder if missing. A damaged file is
@@ -60,7 +60,7 @@ public:
 
     const std::filesystem::path& FilePath() const { return path_; }
 
-private:
+  private:
     friend class PreferencesOpener;
     Preferences(std::filesystem::path path, prefs_sqlite::Database db);
 
@@ -80,7 +80,7 @@ private:
 
 // Open's answer: the store, or why there is none. Test it before use.
 class [[nodiscard]] PrefsOpenResult {
-public:
+  public:
     struct Failure {
         std::string message;
     };
@@ -100,7 +100,7 @@ public:
     // Empty when Ok().
     const std::string& Error() const;
 
-private:
+  private:
     std::variant<Preferences, Failure> value_;
 };
 

@@ -22,7 +22,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 // Resets a statement and clears its bindings when a use of it ends, so no read keeps a
 // transaction open and no old key stays bound.
 class StatementUse {
-public:
+  public:
     explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
     ~StatementUse() {
         sqlite3_reset(statement_);
@@ -31,7 +31,7 @@ public:
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-private:
+  private:
     sqlite3_stmt* statement_;
 };
 

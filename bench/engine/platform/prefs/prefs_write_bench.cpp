@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 // About the size of the game's saved record, changed on every write as the game's is (SQLite
 // writes nothing for an unchanged value).
 class Record {
-public:
+  public:
     const std::string& Next() {
         ++count_;
         for (std::size_t i = 0; i < sizeof count_; ++i)
@@ -35,13 +35,13 @@ public:
         return text_;
     }
 
-private:
+  private:
     std::string text_ = std::string(1500, 'r');
     std::uint64_t count_ = 0;
 };
 
 class ScratchFolder {
-public:
+  public:
     explicit ScratchFolder(const std::string& name)
         : path_(fs::temp_directory_path() /
                 ("suitup_bench_prefs_" + std::to_string(::getpid()) + "_" + name)) {
@@ -56,12 +56,11 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
-std::optional<engine::Preferences> OpenStore(const ScratchFolder& folder,
-                                             benchmark::State& state) {
+std::optional<engine::Preferences> OpenStore(const ScratchFolder& folder, benchmark::State& state) {
     auto result = engine::Preferences::Open(folder.Path());
     if (result) return std::move(result).Value();
     state.SkipWithError(result.Error().c_str());
@@ -69,9 +68,9 @@ std::optional<engine::Preferences> OpenStore(const ScratchFolder& folder,
 }
 
 void CountSyncs(benchmark::State& state, std::uint64_t syncs_before) {
-    state.counters["syncs_per_write"] = benchmark::Counter(
-        static_cast<double>(bench::SyncCount() - syncs_before) /
-        static_cast<double>(state.iterations()));
+    state.counters["syncs_per_write"] =
+        benchmark::Counter(static_cast<double>(bench::SyncCount() - syncs_before) /
+                           static_cast<double>(state.iterations()));
 }
 
 // Baseline: the same key and value into a map in memory.
@@ -95,7 +94,9 @@ void BM_RawSqliteWrite(benchmark::State& state) {
                  "CREATE TABLE kv (k TEXT PRIMARY KEY, v) WITHOUT ROWID",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO kv VALUES ('Data', ?1) ON CONFLICT (k) DO UPDATE SET v = excluded.v", -1, &upsert, nullptr);
+    sqlite3_prepare_v2(
+        db, "INSERT INTO kv VALUES ('Data', ?1) ON CONFLICT (k) DO UPDATE SET v = excluded.v", -1,
+        &upsert, nullptr);
     Record record;
     const auto syncs = bench::SyncCount();
     for (auto _ : state) {
@@ -139,7 +140,7 @@ BENCHMARK(BM_PrefsIntWrite)->Unit(benchmark::kMicrosecond);
 // appended to a growing file as most WAL commits do (the file's new size must reach the disk
 // too, so this one costs more).
 class BareSync {
-public:
+  public:
     enum class Mode { SmallFile, Append };
 
     BareSync(const fs::path& file, Mode mode)
@@ -162,12 +163,13 @@ public:
     // Mean seconds per sync over `count` syncs.
     double MeanSeconds(int count) {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < count; ++i) Once();
+        for (int i = 0; i < count; ++i)
+            Once();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                count;
     }
 
-private:
+  private:
     int fd_;
     Mode mode_;
     off_t offset_ = 0;

@@ -17,7 +17,9 @@ SyncFunction Next(const char* name) {
 
 } // namespace
 
-std::uint64_t SyncCount() { return g_syncs.load(); }
+std::uint64_t SyncCount() {
+    return g_syncs.load();
+}
 
 } // namespace bench
 

@@ -20,7 +20,8 @@ ConsoleEntry Numbered(int i) {
 
 std::vector<std::string> Titles(const LogConsole& console) {
     std::vector<std::string> titles;
-    for (const auto& entry : console.Entries()) titles.push_back(entry.title);
+    for (const auto& entry : console.Entries())
+        titles.push_back(entry.title);
     return titles;
 }
 
@@ -36,7 +37,8 @@ class LogConsoleRing : public ::testing::TestWithParam<RingCase> {};
 TEST_P(LogConsoleRing, KeepsTheNewestInArrivalOrder) {
     const auto& c = GetParam();
     LogConsole console(c.capacity);
-    for (int i = 0; i < c.added; ++i) console.Add(Numbered(i));
+    for (int i = 0; i < c.added; ++i)
+        console.Add(Numbered(i));
     EXPECT_THAT(Titles(console), ElementsAreArray(c.kept));
     EXPECT_EQ(console.DroppedCount(), c.added - c.kept.size());
 }
@@ -53,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LogConsole, KeepsEveryFieldAndClears) {
     LogConsole console(4);
-    const ConsoleEntry entry{"ShowVideo", "Agent.isRewardedVideoAvailable - False",
-                             "RewardedVideo", ConsoleColor::Blue};
+    const ConsoleEntry entry{"ShowVideo", "Agent.isRewardedVideoAvailable - False", "RewardedVideo",
+                             ConsoleColor::Blue};
     console.Add(entry);
     ASSERT_EQ(console.Entries().size(), 1u);
     EXPECT_EQ(console.Entries().front(), entry);
@@ -76,7 +78,7 @@ TEST(LogConsole, StartsHiddenAndToggles) {
 
 // Records what each listener saw, as "<listener>:<title>".
 class LogConsoleListeners : public ::testing::Test {
-protected:
+  protected:
     LogConsole::ListenerToken Record(const std::string& name) {
         return console_.AddListener(
             [this, name](const ConsoleEntry& entry) { seen_.push_back(name + ":" + entry.title); });
@@ -89,9 +91,10 @@ protected:
 TEST_F(LogConsoleListeners, SeeEveryEntryInOrderEvenOnesTheRingDrops) {
     Record("a");
     Record("b");
-    for (int i = 0; i < 3; ++i) console_.Add(Numbered(i));
-    EXPECT_THAT(seen_, ElementsAre("a:Title0", "b:Title0", "a:Title1", "b:Title1", "a:Title2",
-                                   "b:Title2"));
+    for (int i = 0; i < 3; ++i)
+        console_.Add(Numbered(i));
+    EXPECT_THAT(
+        seen_, ElementsAre("a:Title0", "b:Title0", "a:Title1", "b:Title1", "a:Title2", "b:Title2"));
 }
 
 TEST_F(LogConsoleListeners, RemovedByTokenStopHearing) {

@@ -80,15 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"GarbageBytes",
                    [](const fs::path&, const fs::path& file) {
                        std::string bytes;
-                       for (int i = 0; i < 8192; ++i) bytes += static_cast<char>((i * 131) % 251);
+                       for (int i = 0; i < 8192; ++i)
+                           bytes += static_cast<char>((i * 131) % 251);
                        WriteBytes(file, bytes);
                    },
                    true},
-        DamageCase{"TextFile",
-                   [](const fs::path&, const fs::path& file) {
-                       WriteBytes(file, R"({"Game":{}})");
-                   },
-                   true},
+        DamageCase{
+            "TextFile",
+            [](const fs::path&, const fs::path& file) { WriteBytes(file, R"({"Game":{}})"); },
+            true},
         DamageCase{"TruncatedDatabase",
                    [](const fs::path& folder, const fs::path& file) {
                        FillStore(folder);
@@ -117,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                        RawSql(file, "CREATE TABLE prefs (name TEXT, data BLOB)");
                    },
                    true},
-        DamageCase{"EmptyFile",
-                   [](const fs::path&, const fs::path& file) { WriteBytes(file, ""); },
+        DamageCase{"EmptyFile", [](const fs::path&, const fs::path& file) { WriteBytes(file, ""); },
                    false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,7 +7,7 @@ namespace engine::test {
 namespace {
 
 class SyncCost : public PrefsFolder {
-protected:
+  protected:
     void SetUp() override {
         PrefsFolder::SetUp();
         auto result = Preferences::Open(Folder());

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <optional>
 #include <cstring>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -40,8 +40,7 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     Preferences& prefs = result.Value();
     for (std::int32_t i = prefs.GetInt("n", -1) + 1;; ++i) {
         const auto durability = i % 50 == 0 ? Durability::PowerLoss : Durability::ProcessKill;
-        if (!prefs.SetInt("n", i, durability) ||
-            !prefs.SetString("s", fmt::format("value-{}", i)))
+        if (!prefs.SetInt("n", i, durability) || !prefs.SetString("s", fmt::format("value-{}", i)))
             ::_exit(2);
         if (i % 64 == 63) prefs.Save();
         if (!WriteAll(report_fd, &i, sizeof i)) ::_exit(3);
@@ -152,13 +151,12 @@ TEST_P(KilledWriter, LeavesAReadableStoreWithEveryReturnedWrite) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, KilledWriter,
-    ::testing::Values(KillCase{"AtOnce", std::chrono::milliseconds(0)},
-                      KillCase{"After3ms", std::chrono::milliseconds(3)},
-                      KillCase{"After17ms", std::chrono::milliseconds(17)},
-                      KillCase{"After60ms", std::chrono::milliseconds(60)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moments, KilledWriter,
+                         ::testing::Values(KillCase{"AtOnce", std::chrono::milliseconds(0)},
+                                           KillCase{"After3ms", std::chrono::milliseconds(3)},
+                                           KillCase{"After17ms", std::chrono::milliseconds(17)},
+                                           KillCase{"After60ms", std::chrono::milliseconds(60)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace engine::test

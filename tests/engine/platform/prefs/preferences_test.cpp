@@ -54,13 +54,12 @@ TEST_P(StringRoundTrip, SurvivesWriteAndReopen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StringRoundTrip,
-    ::testing::Values(
-        StringCase{"Json", "Data", R"({"Game":{"Level":{"Value":3}},"Settings":{}})"},
-        StringCase{"Empty", "Data", ""}, StringCase{"EmptyKey", "", "value"},
-        StringCase{"EmbeddedNul", "Data", std::string("a\0b", 3)},
-        StringCase{"Utf8", "Имя", "héros ✓"},
-        StringCase{"SqlLooking", "k'; DROP TABLE prefs; --", "' OR 1=1"},
-        StringCase{"Large", "Data", std::string(200'000, 'x')}),
+    ::testing::Values(StringCase{"Json", "Data", R"({"Game":{"Level":{"Value":3}},"Settings":{}})"},
+                      StringCase{"Empty", "Data", ""}, StringCase{"EmptyKey", "", "value"},
+                      StringCase{"EmbeddedNul", "Data", std::string("a\0b", 3)},
+                      StringCase{"Utf8", "Имя", "héros ✓"},
+                      StringCase{"SqlLooking", "k'; DROP TABLE prefs; --", "' OR 1=1"},
+                      StringCase{"Large", "Data", std::string(200'000, 'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct IntCase {
@@ -111,7 +110,8 @@ TEST_F(PreferencesTest, OverwritingChangesValueAndKind) {
 
 TEST_F(PreferencesTest, KeysAreSortedAndDeletesRemoveThem) {
     auto prefs = OpenOrFail();
-    for (const char* key : {"b", "AH_GA_Level", "a", "Data", "B"}) ASSERT_TRUE(prefs.SetInt(key, 1));
+    for (const char* key : {"b", "AH_GA_Level", "a", "Data", "B"})
+        ASSERT_TRUE(prefs.SetInt(key, 1));
     EXPECT_THAT(prefs.Keys(), ElementsAre("AH_GA_Level", "B", "Data", "a", "b"));
 
     ASSERT_TRUE(prefs.DeleteKey("Data"));
@@ -141,7 +141,8 @@ TEST_F(PreferencesTest, DurableWritesAndSaveKeepEverything) {
 
 TEST_F(PreferencesTest, SaveEmptiesTheWriteAheadLog) {
     auto prefs = OpenOrFail();
-    for (int i = 0; i < 20; ++i) ASSERT_TRUE(prefs.SetString("Data", std::string(4000, 'a' + i)));
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(prefs.SetString("Data", std::string(4000, 'a' + i)));
     ASSERT_GT(std::filesystem::file_size(File("prefs.sqlite-wal")), 0u);
     ASSERT_TRUE(prefs.Save());
     EXPECT_EQ(std::filesystem::file_size(File("prefs.sqlite-wal")), 0u);

@@ -23,7 +23,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 }
 
 class PrefsFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
@@ -49,7 +49,7 @@ protected:
         return std::move(result).Value();
     }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/scenes/level/LevelFile.hpp"
+
+namespace {
+
+using game::level::ParseLevel;
+
+std::filesystem::path LevelsFolder() {
+    const char* root = std::getenv("SUITUP_SOURCE_DIR");
+    return std::filesystem::path(root ? root : ".") / "assets" / "levels";
+}
+
+// The smallest level the reader accepts; cases below damage it one way at a time.
+const char* kMinimal = R"({
+  "format": 1,
+  "track": {"sections": [{"length": 100}]},
+  "heroes": [{"type": "Korvath"}, {"type": "Duskren"}],
+  "gates": [{"hero": "Duskren", "side": "left", "position": [-3, 0, 40]}],
+  "pieces": [{"slot": "Head", "position": [0, 1, 20]}],
+  "finish": {"position": [0, 0, 90], "dolly": [[5, 2, 88], [-5, 2, 94]]},
+  "enemy": {"position": [0, 0, 99]},
+  "zones": [{"multiplier": 2, "position": [0, 0, 110]}]
+})";
+
+TEST(LevelFile, EveryShippedLevelPassesTheCheck) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(LevelsFolder())) {
+        if (entry.path().extension() != ".json") continue;
+        const auto load = game::level::ReadLevelFile(entry.path(), entry.path().filename().string());
+        EXPECT_TRUE(load) << load.error;
+        ++count;
+    }
+    EXPECT_GE(count, 3);
+}
+
+TEST(LevelFile, MinimalLevelGetsItsDefaults) {
+    const auto load = ParseLevel(kMinimal, "min.json");
+    ASSERT_TRUE(load) << load.error;
+    const auto& L = *load.level;
+    EXPECT_EQ(L.heroes[0].type, game::CharacterType::Korvath);
+    EXPECT_EQ(L.heroes[0].slots.size(), 14u);
+    EXPECT_EQ(L.enemy.health, 5);
+    EXPECT_EQ(L.pieces[0].looks.at(game::CharacterType::Duskren), "Duskren/Head");
+    EXPECT_EQ(L.enemy.delaysForFlight.size(), 2u);
+    EXPECT_FLOAT_EQ(L.finish.endPoint.z, 94.0f);
+}
+
+TEST(LevelFile, RoundTripKeepsEverything) {
+    for (const auto& entry : std::filesystem::directory_iterator(LevelsFolder())) {
+        if (entry.path().extension() != ".json") continue;
+        const auto first = game::level::ReadLevelFile(entry.path(), "a.json");
+        ASSERT_TRUE(first) << first.error;
+        const auto written = game::level::LevelToJson(*first.level).dump(2);
+        const auto second = ParseLevel(written, "b.json");
+        ASSERT_TRUE(second) << second.error;
+        EXPECT_EQ(game::level::LevelToJson(*second.level), game::level::LevelToJson(*first.level));
+    }
+}
+
+struct Damage {
+    const char* name;
+    std::string from, to; // replace the first `from` in the minimal level by `to`
+    std::string expected; // the message must contain this
+};
+
+class DamagedLevel : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedLevel, GivesOneMessageNamingFilePlaceAndProblem) {
+    std::string text = kMinimal;
+    const auto at = text.find(GetParam().from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, GetParam().from.size(), GetParam().to);
+    const auto load = ParseLevel(text, "07.json");
+    EXPECT_FALSE(load);
+    EXPECT_EQ(load.error.rfind("07.json: ", 0), 0u) << load.error;
+    EXPECT_NE(load.error.find(GetParam().expected), std::string::npos) << load.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedLevel,
+    ::testing::Values(
+        Damage{"Truncated", R"("zones": [{"multiplier": 2, "position": [0, 0, 110]}]
+})", R"("zones": [{"multi)", "not valid JSON"},
+        Damage{"SyntaxLine", R"("format": 1,)", R"("format": 1,,)", "line 2"},
+        Damage{"NotAnObject", R"("track": {"sections": [{"length": 100}]})", R"("track": 7)",
+               "/track: expected an object"},
+        Damage{"NewerFormat", R"("format": 1)", R"("format": 9)", "/format: format 9 is newer"},
+        Damage{"UnknownHero", R"({"type": "Duskren"})", R"({"type": "Zed"})",
+               "/heroes/1/type: unknown hero \"Zed\""},
+        Damage{"GateHeroMissing", R"("hero": "Duskren")", R"("hero": "Nyssra")",
+               "/gates/0/hero: gate hero Nyssra is not among the level's heroes"},
+        Damage{"DuplicateHero", R"({"type": "Duskren"})", R"({"type": "Korvath"})",
+               "/heroes/1/type: hero Korvath is on the level twice"},
+        Damage{"MisspeltKey", R"("position": [0, 0, 99])", R"("positon": [0, 0, 99])",
+               "/enemy/positon: unknown key"},
+        Damage{"BadVector", R"("position": [0, 1, 20])", R"("position": [0, 1])",
+               "/pieces/0/position: expected three numbers"},
+        Damage{"UnknownSlot", R"("slot": "Head")", R"("slot": "Tail")",
+               "/pieces/0/slot: unknown body part 'Tail'"},
+        Damage{"NoZones", R"([{"multiplier": 2, "position": [0, 0, 110]}])", "[]", "/zones: a level needs"},
+        Damage{"ShortDolly", R"([[5, 2, 88], [-5, 2, 94]])", R"([[5, 2, 88]])",
+               "/finish/dolly: the cinematic path needs at least two points"},
+        Damage{"OffTrack", R"("position": [0, 1, 20])", R"("position": [0, 1, 500])",
+               "/pieces/0/position: z 500 lies off the track"},
+        Damage{"NegativeHealth", R"("position": [0, 0, 99])", R"("position": [0, 0, 99], "health": -1)",
+               "/enemy/health: -1 is out of range"},
+        Damage{"LookForAbsentHero", R"("position": [0, 1, 20])",
+               R"("position": [0, 1, 20], "looks": {"Nyssra": "x"})", "/pieces/0/looks/Nyssra: unknown key"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelFile, MissingFileIsAMessageToo) {
+    const auto load = game::level::ReadLevelFile("no/such/file.json", "42.json");
+    EXPECT_FALSE(load);
+    EXPECT_NE(load.error.find("42.json: cannot be read"), std::string::npos);
+}
+
+} // namespace

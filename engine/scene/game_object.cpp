@@ -52,6 +52,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     const Quat worldRot = transform_.rotation();
     const Vec3 worldScale = transform_.lossyScale();
 
+    // Watchers below this object move with it to the new parent chain.
+    const std::int64_t watched = transform_.watchedInTree_;
+    if (watched != 0) transform_.CountInAncestors(-watched);
+
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
@@ -79,6 +83,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         for (int i = 0; i < 3; ++i)
             if (std::abs(parentScale[i]) < 1e-6f) parentScale[i] = 1e-6f;
         transform_.SetLocalScale(worldScale / parentScale);
+    }
+    if (watched != 0) {
+        transform_.CountInAncestors(watched);
+        transform_.Changed();
     }
     runtime_.RefreshHierarchy(*this);
 }

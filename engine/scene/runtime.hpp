@@ -61,7 +61,8 @@ public:
     void AddSceneToBuild(std::string name, SceneBuilder builder);
     int sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
     const std::string& SceneNameInBuild(int buildIndex) const;
-    // Loads at once (the first scene at start-up); nullptr for an unknown build index.
+    // Loads at once (the first scene at start-up); nullptr for an unknown build index or a
+    // builder that throws (a scene that cannot be built is not loaded; its message is logged).
     Scene* LoadSceneNow(int buildIndex);
     // Additive: completes in the next frame's last step.
     SceneOperation LoadSceneAsync(int buildIndex);
@@ -126,7 +127,8 @@ private:
     void DestroyComponentNow(Component& component);
     void ReleaseTree(GameObject& object);
     void CompactHooks();
-    Scene& BuildScene(int buildIndex);
+    // nullptr when the builder threw: the scene is dropped whole and the load fails.
+    Scene* BuildScene(int buildIndex);
     void DestroyScene(Scene& scene);
     void BeginActivationBatch() { ++batchDepth_; }
     void EndActivationBatch();

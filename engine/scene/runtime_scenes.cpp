@@ -33,23 +33,34 @@ bool Runtime::SetActiveScene(Scene& scene) {
     return true;
 }
 
-Scene& Runtime::BuildScene(int buildIndex) {
+Scene* Runtime::BuildScene(int buildIndex) {
     const auto& [name, builder] = buildList_[static_cast<std::size_t>(buildIndex)];
     loaded_.push_back(std::make_unique<Scene>(*this, name, buildIndex));
     Scene& scene = *loaded_.back();
-    if (!active_) active_ = &scene;
     // Objects a builder creates without naming a scene land in the scene being built.
     Scene* previousActive = active_;
     active_ = &scene;
     BeginActivationBatch();
+    bool failed = false;
     try {
         if (builder) builder(scene);
     } catch (const std::exception& e) {
-        log::Error("building scene '{}' failed: {}", name, e.what());
+        log::Error("scene '{}' (build index {}) was not loaded: {}", name, buildIndex, e.what());
+        failed = true;
     }
-    active_ = previousActive;
+    if (failed) {
+        // Nothing of a half-built scene wakes: drop the batch before it runs.
+        batchQueue_.clear();
+        --batchDepth_;
+        DestroyScene(scene);
+        FlushDestruction();
+        loaded_.pop_back();
+        active_ = previousActive;
+        return nullptr;
+    }
+    active_ = previousActive ? previousActive : &scene;
     EndActivationBatch();
-    return scene;
+    return &scene;
 }
 
 Scene* Runtime::LoadSceneNow(int buildIndex) {
@@ -58,9 +69,9 @@ Scene* Runtime::LoadSceneNow(int buildIndex) {
                    sceneCountInBuildSettings());
         return nullptr;
     }
-    Scene& scene = BuildScene(buildIndex);
-    sceneLoaded.Raise(scene);
-    return &scene;
+    Scene* scene = BuildScene(buildIndex);
+    if (scene) sceneLoaded.Raise(*scene);
+    return scene;
 }
 
 SceneOperation Runtime::LoadSceneAsync(int buildIndex) {
@@ -132,11 +143,11 @@ void Runtime::ProgressScenes() {
             p.op->succeeded = true;
             sceneUnloaded.Raise(*gone);
         } else {
-            Scene& scene = BuildScene(p.buildIndex);
-            p.op->scene = &scene;
+            Scene* scene = BuildScene(p.buildIndex);
+            p.op->scene = scene;
             p.op->done = true;
-            p.op->succeeded = true;
-            sceneLoaded.Raise(scene);
+            p.op->succeeded = scene != nullptr;
+            if (scene) sceneLoaded.Raise(*scene);
         }
     }
 }

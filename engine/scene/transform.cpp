@@ -28,6 +28,7 @@ void Transform::SetPosition(const Vec3& world) {
         localPosition_ = p->InverseTransformPoint(world);
     else
         localPosition_ = world;
+    Changed();
 }
 
 Quat Transform::rotation() const {
@@ -40,6 +41,7 @@ void Transform::SetRotation(const Quat& world) {
         localRotation_ = glm::normalize(glm::inverse(p->rotation()) * world);
     else
         localRotation_ = glm::normalize(world);
+    Changed();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -78,6 +80,28 @@ void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees)
     const Quat q = AngleAxisDegrees(degrees, axis);
     SetPosition(point + q * (position() - point));
     SetRotation(q * rotation());
+}
+
+void Transform::SetWatcher(TransformWatcher* watcher) {
+    if ((watcher_ != nullptr) != (watcher != nullptr)) {
+        const std::int64_t delta = watcher ? 1 : -1;
+        watchedInTree_ = static_cast<std::uint32_t>(watchedInTree_ + delta);
+        CountInAncestors(delta);
+    }
+    watcher_ = watcher;
+}
+
+void Transform::NotifyWatchers() {
+    if (watcher_) watcher_->OnTransformChanged(*this);
+    for (std::size_t i = 0; i < owner_.childCount(); ++i) {
+        Transform& c = owner_.child(i).transform();
+        if (c.watchedInTree_ != 0) c.NotifyWatchers();
+    }
+}
+
+void Transform::CountInAncestors(std::int64_t delta) {
+    for (Transform* p = parent(); p; p = p->parent())
+        p->watchedInTree_ = static_cast<std::uint32_t>(p->watchedInTree_ + delta);
 }
 
 } // namespace engine

@@ -2,13 +2,27 @@
 // Placement of a scene object: local position, rotation and scale relative to its parent.
 // World values are derived from the parent chain on demand.
 
+#include <cstdint>
+
 #include "engine/core/math.hpp"
 
 namespace engine {
 
 class GameObject;
+class Transform;
 
 enum class Space { World, Self };
+
+// Told when the world placement of a watched transform may have changed: its own local values,
+// an ancestor's, or its parent. Modules that mirror world poses (physics) watch the transforms
+// they mirror, so they visit only what moved. A subtree without watchers costs one test a change.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged(Transform& watched) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
 public:
@@ -21,13 +35,22 @@ public:
     Transform* parent() const;
 
     const Vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Changed();
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        Changed();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Changed();
+    }
     Vec3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
-    void SetLocalEulerAngles(const Vec3& d) { localRotation_ = EulerDegrees(d); }
+    void SetLocalEulerAngles(const Vec3& d) { SetLocalRotation(EulerDegrees(d)); }
 
     Vec3 position() const;
     void SetPosition(const Vec3& world);
@@ -61,11 +84,26 @@ public:
     void Rotate(const Vec3& eulerDegrees, Space space = Space::Self);
     void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
 
+    // One watcher a transform (nullptr stops watching). The watcher must stop before it dies.
+    void SetWatcher(TransformWatcher* watcher);
+    TransformWatcher* watcher() const { return watcher_; }
+
 private:
+    friend class GameObject;
+
+    void Changed() {
+        if (watchedInTree_ != 0) NotifyWatchers();
+    }
+    void NotifyWatchers();
+    // Adds delta to the watcher counts of every ancestor.
+    void CountInAncestors(std::int64_t delta);
+
     GameObject& owner_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_ = IdentityQuat();
     Vec3 localScale_{1.0f};
+    TransformWatcher* watcher_ = nullptr;
+    std::uint32_t watchedInTree_ = 0; // watchers on this transform and its descendants
 };
 
 } // namespace engine

@@ -93,3 +93,27 @@ TEST_F(Scenes, ActiveSceneReceivesNewObjects) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneBuild, ABuilderThatThrowsLoadsNothingAndSaysWhy) {
+    test::Journal journal;
+    engine::Runtime rt;
+    rt.AddSceneToBuild("main", nullptr);
+    rt.AddSceneToBuild("broken", [&journal](engine::Scene& s) {
+        s.CreateObject("half").AddComponent<test::Recorder>(journal, "half");
+        throw std::runtime_error("07.json: /gates/0/hero: unknown hero");
+    });
+    rt.LoadSceneNow(0);
+    engine::log::Capture capture;
+    auto op = rt.LoadSceneAsync(1);
+    rt.Step();
+    EXPECT_TRUE(op.IsDone());
+    EXPECT_FALSE(op.Succeeded());
+    EXPECT_EQ(rt.sceneCount(), 1);
+    EXPECT_TRUE(journal.empty()); // the half-built scene never woke
+    EXPECT_TRUE(capture.Contains("07.json: /gates/0/hero: unknown hero"));
+    EXPECT_EQ(rt.activeScene()->name(), "main");
+}
+
+} // namespace

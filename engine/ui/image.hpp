@@ -32,7 +32,8 @@ public:
 
     FillMethod fillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
-    // 0..1 as an integer: see FillOrigin and RadialOrigin (out-of-range values are refused).
+    // See FillOrigin and RadialOrigin; 0..3, of which linear fills read only the lowest bit
+    // (out-of-range values are refused).
     int fillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int origin);
     void SetFillOrigin(FillOrigin origin) { SetFillOrigin(static_cast<int>(origin)); }

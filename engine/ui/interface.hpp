@@ -52,6 +52,10 @@ struct ElementGeometry {
     Vec2 axisY{0.0f, 1.0f};  // ... and along local y
 
     Vec2 ToScreen(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
+    // The rectangle in screen pixels as if unrotated (scale applied), around the same pivot.
+    Rect ScreenRect() const;
+    // Counter-clockwise turn of the element on screen, in degrees.
+    float RotationDegrees() const;
     // False when the map is degenerate (a zero scale); the point is then not inside.
     bool ContainsScreenPoint(Vec2 screen) const;
 };
@@ -94,8 +98,8 @@ public:
     InputField* editingField() const { return editing_.Get(); }
 
     // --- queries
-    // Every raycast target under a screen point, topmost first, stopping at the first one
-    // that blocks; elements under a blocking element are not listed.
+    // Every raycast target under a screen point, topmost first (only the first one gets a
+    // press: it blocks the others).
     std::vector<RaycastHit> RaycastAll(Vec2 screen) const;
     // The topmost raycast target under the point, or nullptr.
     GameObject* Raycast(Vec2 screen) const;

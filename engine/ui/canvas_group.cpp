@@ -1,0 +1,21 @@
+#include "engine/ui/canvas_group.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/runtime.hpp"
+#include "engine/ui/interface.hpp"
+
+namespace engine::ui {
+
+void CanvasGroup::Awake() { runtime().Module<Interface>().Register(*this); }
+
+void CanvasGroup::OnDestroy() {
+    if (auto* ui = runtime().FindModule<Interface>()) ui->Unregister(*this);
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+    if (!std::isnan(alpha)) alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+} // namespace engine::ui

@@ -1,0 +1,127 @@
+#include "engine/ui/canvas_walker.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine::ui {
+
+std::vector<Canvas*> Interface::Walker::Roots() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : ui_.canvases_) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        bool nested = false;
+        for (const GameObject* o = canvas->gameObject().parent(); o && !nested; o = o->parent()) {
+            const Node* n = ui_.NodeOf(*o);
+            nested = n && n->canvas;
+        }
+        if (!nested) roots.push_back(canvas);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return roots;
+}
+
+Interface::Walker::Visit Interface::Walker::RootVisit(Canvas& canvas) {
+    Visit v;
+    v.object = &canvas.gameObject();
+    v.node = ui_.NodeOf(*v.object);
+    const Vec2 screen = ui_.screenSize();
+    const float scale = canvas.ScaleFactorFor(screen);
+    const Vec2 size = screen / scale;
+    v.geometry.local = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    v.geometry.origin = screen * 0.5f;
+    v.geometry.axisX = {scale, 0.0f};
+    v.geometry.axisY = {0.0f, scale};
+    if (v.node && v.node->group && v.node->group->isActiveAndEnabled()) {
+        v.alpha = v.node->group->alpha();
+        v.blocks = v.node->group->blocksRaycasts();
+    }
+    v.layer = static_cast<int>(layers_.size());
+    layers_.push_back({canvas.sortingOrder()});
+    return v;
+}
+
+namespace {
+
+ElementGeometry Place(const ElementGeometry& parent, const RectTransform& rect) {
+    const Rect inParent = rect.LocalRect(parent.local);
+    const Vec2 pivot = rect.PivotInParent(parent.local);
+    ElementGeometry g;
+    g.local = {inParent.x - pivot.x, inParent.y - pivot.y, inParent.width, inParent.height};
+    g.origin = parent.ToScreen(pivot);
+    const Vec3& scale = rect.transform().localScale();
+    const Quat& q = rect.transform().localRotation();
+    Vec2 ex{scale.x, 0.0f};
+    Vec2 ey{0.0f, scale.y};
+    if (q.w < 1.0f) {
+        // Only the turn about z matters on a flat canvas: follow where local x ends up.
+        const Vec3 x = q * kRight;
+        const float angle = std::atan2(x.y, x.x);
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        ex = {c * scale.x, s * scale.x};
+        ey = {-s * scale.y, c * scale.y};
+    }
+    g.axisX = parent.axisX * ex.x + parent.axisY * ex.y;
+    g.axisY = parent.axisX * ey.x + parent.axisY * ey.y;
+    return g;
+}
+
+} // namespace
+
+bool Interface::Walker::ChildVisit(const Visit& parent, GameObject& child, Visit& out) {
+    if (!child.activeInHierarchy() || child.IsDestroyed()) return false;
+    out.object = &child;
+    out.node = ui_.NodeOf(child);
+    out.geometry = parent.geometry;
+    out.alpha = parent.alpha;
+    out.blocks = parent.blocks;
+    out.layer = parent.layer;
+    const Node* n = out.node;
+    if (!n) return true;
+    if (n->canvas) {
+        if (!n->canvas->isActiveAndEnabled()) return false;
+        if (n->canvas->overrideSorting()) {
+            out.layer = static_cast<int>(layers_.size());
+            layers_.push_back({n->canvas->sortingOrder()});
+        }
+    }
+    if (n->rect) out.geometry = Place(parent.geometry, *n->rect);
+    if (n->group && n->group->isActiveAndEnabled()) {
+        out.alpha *= n->group->alpha();
+        out.blocks = out.blocks && n->group->blocksRaycasts();
+    }
+    return true;
+}
+
+std::optional<Interface::Walker::Visit> Interface::Walker::Resolve(const GameObject& object) {
+    if (!object.activeInHierarchy() || object.IsDestroyed()) return std::nullopt;
+    // The chain from the topmost canvas above (or on) the object down to the object.
+    std::vector<GameObject*> chain;
+    std::size_t rootAt = 0;
+    bool found = false;
+    for (GameObject* o = const_cast<GameObject*>(&object); o; o = o->parent()) {
+        chain.push_back(o);
+        if (const Node* n = ui_.NodeOf(*o); n && n->canvas) {
+            rootAt = chain.size() - 1;
+            found = true;
+        }
+    }
+    if (!found) return std::nullopt;
+    const Node* rootNode = ui_.NodeOf(*chain[rootAt]);
+    if (!rootNode->canvas->isActiveAndEnabled()) return std::nullopt;
+    Visit v = RootVisit(*rootNode->canvas);
+    for (std::size_t i = rootAt; i-- > 0;) {
+        Visit next;
+        if (!ChildVisit(v, *chain[i], next)) return std::nullopt;
+        v = next;
+    }
+    return v;
+}
+
+} // namespace engine::ui

@@ -1,0 +1,165 @@
+// Pointer routing of the interface module: presses, drags, releases, clicks, and the scripted
+// click of a button by name.
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_walker.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/interface.hpp"
+
+namespace engine::ui {
+namespace {
+
+// A scripted click uses its own pointer so it never disturbs a finger that is down.
+constexpr int kScriptPointer = -1;
+
+// The first live component implementing H on the object or up its parents.
+template <class H> Component* FindHandler(GameObject* from) {
+    for (GameObject* o = from; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return c.get();
+    return nullptr;
+}
+
+// The handler as H if it is still alive and live.
+template <class H> H* Live(const Ref<Component>& ref) {
+    Component* c = ref.Get();
+    return c && c->isActiveAndEnabled() ? dynamic_cast<H*>(c) : nullptr;
+}
+
+bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+} // namespace
+
+bool Interface::pointerHeld() const { return presses_.contains(0); }
+
+void Interface::Dispatch(const PointerEvent& event) {
+    if (!Finite(event.position)) {
+        log::Warning("interface: pointer {} event at a non-finite position dropped", event.pointerId);
+        return;
+    }
+    switch (event.phase) {
+    case PointerEvent::Phase::Down: Down(event); break;
+    case PointerEvent::Phase::Move: Move(event); break;
+    case PointerEvent::Phase::Up: Up(event); break;
+    }
+    pointerRouted.Raise(event);
+}
+
+void Interface::Down(const PointerEvent& event) {
+    if (presses_.contains(event.pointerId)) {
+        // The platform lost a release: end the old press where this one begins.
+        Up({PointerEvent::Phase::Up, event.pointerId, event.position});
+    }
+    if (event.pointerId == 0) primaryPosition_ = event.position;
+    GameObject* target = Raycast(event.position);
+
+    Press press;
+    press.position = press.pressPosition = press.lastDrag = event.position;
+    press.target = target;
+    Component* down = FindHandler<IPointerDownHandler>(target);
+    press.upHandler = FindHandler<IPointerUpHandler>(target);
+    press.dragHandler = FindHandler<IDragHandler>(target);
+    Component* click = FindHandler<IPointerClickHandler>(target);
+    press.clickHandler = click;
+    press.selectable = dynamic_cast<Selectable*>(down);
+
+    // A press anywhere but on the field being edited ends its editing.
+    if (InputField* field = editing_.Get(); field && click != field) field->EndEditing(false);
+
+    presses_[event.pointerId] = press;
+    if (auto* handler = dynamic_cast<IPointerDownHandler*>(down)) {
+        PointerEventData data{event.pointerId, event.position, {}, event.position, target, target};
+        handler->OnPointerDown(data);
+    }
+}
+
+void Interface::Move(const PointerEvent& event) {
+    if (event.pointerId == 0) primaryPosition_ = event.position;
+    const auto it = presses_.find(event.pointerId);
+    if (it == presses_.end()) return;
+    Press& press = it->second;
+    press.position = event.position;
+    GameObject* current = nullptr;
+    if (Selectable* s = press.selectable.Get()) {
+        // The pressed tint shows only while the finger stays over the control.
+        current = Raycast(event.position);
+        s->pointerOver_ = FindHandler<IPointerDownHandler>(current) == s;
+    }
+    if (event.position == press.lastDrag) return;
+    if (auto* drag = Live<IDragHandler>(press.dragHandler)) {
+        PointerEventData data{event.pointerId, event.position, event.position - press.lastDrag,
+                              press.pressPosition, press.target, current};
+        press.lastDrag = event.position;
+        drag->OnDrag(data);
+    }
+}
+
+void Interface::Up(const PointerEvent& event) {
+    if (event.pointerId == 0) primaryPosition_ = event.position;
+    const auto it = presses_.find(event.pointerId);
+    if (it == presses_.end()) return;
+    // A release where no move was reported still drags the rest of the way, so the drags of
+    // a press always add up to release minus press.
+    if (event.position != it->second.lastDrag) Move({PointerEvent::Phase::Move, event.pointerId, event.position});
+    const auto again = presses_.find(event.pointerId);
+    if (again == presses_.end()) return;
+    const Press press = again->second;
+    presses_.erase(again);
+
+    GameObject* current = Raycast(event.position);
+    PointerEventData data{event.pointerId, event.position, {}, press.pressPosition, press.target, current};
+    if (auto* up = Live<IPointerUpHandler>(press.upHandler)) up->OnPointerUp(data);
+    if (Selectable* s = press.selectable.Get()) s->pointerOver_ = false;
+    Component* click = press.clickHandler.Get();
+    if (click && click->isActiveAndEnabled() && FindHandler<IPointerClickHandler>(current) == click)
+        if (auto* handler = dynamic_cast<IPointerClickHandler*>(click)) handler->OnPointerClick(data);
+}
+
+ClickResult Interface::ClickButton(std::string_view name) {
+    std::vector<Ref<Button>> candidates;
+    runtime_.ForEachObject([&](GameObject& o) {
+        if (o.name() != name || o.IsDestroyed() || !o.activeInHierarchy()) return;
+        if (Button* b = o.GetComponent<Button>()) candidates.emplace_back(b);
+    });
+    if (candidates.empty()) return {false, fmt::format("no active button named '{}'", name)};
+
+    std::string firstReason;
+    for (const Ref<Button>& ref : candidates) {
+        Button* button = ref.Get();
+        if (!button) continue;
+        std::string reason;
+        Walker walker(*this);
+        const auto visit = walker.Resolve(button->gameObject());
+        float alpha = visit ? visit->alpha : 0.0f;
+        if (const Graphic* g = button->targetGraphic(); g && g->isActiveAndEnabled()) alpha *= g->alpha();
+        Vec2 centre{};
+        if (!button->IsInteractable()) {
+            reason = fmt::format("button '{}' is not interactable", name);
+        } else if (!visit) {
+            reason = fmt::format("button '{}' is not under an active canvas", name);
+        } else if (!(alpha > 0.0f)) {
+            reason = fmt::format("button '{}' is invisible (alpha 0)", name);
+        } else {
+            centre = visit->geometry.ToScreen(visit->geometry.local.Center());
+            GameObject* top = Raycast(centre);
+            if (FindHandler<IPointerClickHandler>(top) != button) {
+                reason = top ? fmt::format("button '{}' is covered at its centre by '{}'", name, top->name())
+                             : fmt::format("button '{}' has nothing that takes the pointer at its centre", name);
+            }
+        }
+        if (reason.empty()) {
+            Dispatch({PointerEvent::Phase::Down, kScriptPointer, centre});
+            Dispatch({PointerEvent::Phase::Up, kScriptPointer, centre});
+            return {true, {}};
+        }
+        if (firstReason.empty()) firstReason = std::move(reason);
+    }
+    return {false, firstReason};
+}
+
+} // namespace engine::ui

@@ -1,0 +1,209 @@
+// The OpenGL renderer in an offscreen context: what lands in the pixels. Skips where no GL
+// context can be had.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/log.hpp"
+#include "engine/render/gl/gl_renderer.hpp"
+#include "engine/render/gl/offscreen_context.hpp"
+
+namespace engine::render {
+namespace {
+
+class GlRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        context_ = OffscreenContext::Create();
+        if (!context_) GTEST_SKIP() << "no offscreen OpenGL context here";
+        GlRendererOptions options;
+        options.presentToBoundFramebuffer = false;
+        renderer_ = GlRenderer::Create(options);
+        ASSERT_NE(renderer_, nullptr);
+        frame_.width = 96;
+        frame_.height = 160;
+        frame_.camera = MakePerspectiveCamera(Vec3{0, 0, -5}, IdentityQuat(), 40.0f, 96.0f / 160.0f);
+    }
+    void TearDown() override {
+        renderer_.reset();
+        context_.reset();
+    }
+
+    Image Draw() {
+        renderer_->Render(frame_);
+        auto image = renderer_->CaptureLastFrame();
+        EXPECT_TRUE(image.has_value());
+        return image ? *image : Image();
+    }
+
+    // Pixel (x, y) in frame coordinates (y up) of a top-row-first picture.
+    static Color At(const Image& image, int x, int y) { return image.Get(x, image.height - 1 - y); }
+
+    std::unique_ptr<OffscreenContext> context_;
+    std::unique_ptr<GlRenderer> renderer_;
+    RenderFrame frame_;
+};
+
+QuadItem Quad(Rect rect, Color color, ImageType type = ImageType::Simple) {
+    QuadItem quad;
+    quad.rect = rect;
+    quad.color = color;
+    quad.type = type;
+    return quad;
+}
+
+void ExpectNear(Color actual, Color expected, float tolerance = 0.03f) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+TEST_F(GlRendererTest, ClearsToTheClearColourAndReadsBackTheFrameSize) {
+    frame_.clearColor = Color::Rgb(10, 200, 30);
+    const Image image = Draw();
+    ASSERT_EQ(image.width, 96);
+    ASSERT_EQ(image.height, 160);
+    ExpectNear(At(image, 5, 5), frame_.clearColor);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 0u);
+}
+
+TEST_F(GlRendererTest, SkyGradientRunsFromBottomToTopOfTheView) {
+    frame_.sky = SkyGradient{Color::Rgb(0, 0, 255), Color::Rgb(0, 255, 0), Color::Rgb(255, 0, 0)};
+    frame_.camera = MakePerspectiveCamera(Vec3{0}, IdentityQuat(), 90.0f, 96.0f / 160.0f);
+    const Image image = Draw();
+    EXPECT_GT(At(image, 48, 150).b, At(image, 48, 150).r);  // looking up: the top colour
+    EXPECT_GT(At(image, 48, 10).r, At(image, 48, 10).b);    // looking down: the bottom colour
+    EXPECT_GT(At(image, 48, 80).g, 0.8f);                   // straight ahead: the horizon
+}
+
+TEST_F(GlRendererTest, LitMeshFacingTheCameraShowsItsColourAndCullsNothingItShouldShow) {
+    frame_.light.direction = Vec3{0, 0, 1};  // straight from the camera
+    frame_.light.ambient = Color::Black();
+    Material red;
+    red.baseColor = Color::Rgb(255, 0, 0);
+    red.specular = 0.0f;
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Box), glm::mat4(1.0f), red});
+    const Image image = Draw();
+    ExpectNear(At(image, 48, 80), Color::Rgb(255, 0, 0));
+    ExpectNear(At(image, 2, 2), Color::Black());
+    EXPECT_EQ(renderer_->Stats().drawCalls, 1u);
+}
+
+TEST_F(GlRendererTest, EmissiveShowsWithoutLight) {
+    frame_.light.intensity = 0.0f;
+    frame_.light.ambient = Color::Black();
+    Material glow;
+    glow.baseColor = Color::White();
+    glow.emissive = Color::Rgb(0, 0, 200);
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), glm::mat4(1.0f), glow});
+    ExpectNear(At(Draw(), 48, 80), Color::Rgb(0, 0, 200));
+}
+
+TEST_F(GlRendererTest, InstancesOfOneMeshAreOneDrawCall) {
+    for (int i = 0; i < 300; ++i) {
+        const auto kind = static_cast<MeshKind>(i % 3);
+        frame_.meshes.push_back({BuiltinMesh(kind), glm::translate(glm::mat4(1.0f), Vec3{i % 10 - 5.0f, i / 30 - 5.0f, 10}), {}});
+    }
+    frame_.shadows.push_back({Vec3{0, -1, 0}, 1.0f, 0.5f});
+    frame_.particles.push_back({Vec3{0, 0, 0}, 0.5f, Color::White(), 0.0f});
+    Draw();
+    EXPECT_EQ(renderer_->Stats().drawCalls, 5u);  // three meshes, shadows, particles
+    EXPECT_EQ(renderer_->Stats().meshInstances, 300u);
+}
+
+TEST_F(GlRendererTest, UnknownMeshIsSkippedWithAWarning) {
+    log::Capture capture;
+    frame_.meshes.push_back({MeshId{4242}, glm::mat4(1.0f), {}});
+    Draw();
+    Draw();
+    EXPECT_TRUE(capture.Contains("no mesh with id 4242"));
+    EXPECT_EQ(capture.Lines().size(), 1u) << "warned once";
+}
+
+TEST_F(GlRendererTest, BlobShadowDarkensTheGroundUnderIt) {
+    frame_.clearColor = Color::White();
+    frame_.camera = MakePerspectiveCamera(Vec3{0, 5, 0}, EulerDegrees(Vec3{90, 0, 0}), 60.0f, 96.0f / 160.0f);
+    frame_.shadows.push_back({Vec3{0, 0, 0}, 1.0f, 0.8f});
+    const Image image = Draw();
+    EXPECT_LT(At(image, 48, 80).r, 0.4f);
+    ExpectNear(At(image, 2, 2), Color::White());
+}
+
+TEST_F(GlRendererTest, CanvasQuadsDrawInSortingOrderWithAlpha) {
+    frame_.clearColor = Color::Black();
+    frame_.canvas.Add(5, Quad({0, 0, 50, 50}, Color::Rgb(0, 0, 255)));
+    frame_.canvas.Add(1, Quad({0, 0, 96, 160}, Color::Rgb(255, 0, 0)));
+    frame_.canvas.Add(9, Quad({60, 100, 30, 30}, Color::White().WithAlpha(0.5f)));
+    const Image image = Draw();
+    ExpectNear(At(image, 10, 10), Color::Rgb(0, 0, 255));  // order 5 over order 1
+    ExpectNear(At(image, 80, 20), Color::Rgb(255, 0, 0));
+    ExpectNear(At(image, 75, 115), Color{1.0f, 0.5f, 0.5f, 1.0f}, 0.04f);  // half white over red
+    EXPECT_EQ(renderer_->Stats().drawCalls, 1u) << "the whole canvas is one draw";
+}
+
+TEST_F(GlRendererTest, FillsAndClipsCutTheQuad) {
+    QuadItem filled = Quad({0, 0, 96, 80}, Color::White(), ImageType::Filled);
+    filled.fill = {FillMethod::Horizontal, 0.25f, 0, true};
+    frame_.canvas.Add(0, filled);
+    QuadItem radial = Quad({0, 80, 96, 80}, Color::White(), ImageType::Filled);
+    radial.fill = {FillMethod::Radial360, 0.25f, 2, true};  // from the top, a quarter clockwise
+    frame_.canvas.Add(0, radial);
+    QuadItem clipped = Quad({0, 0, 96, 160}, Color::Rgb(0, 255, 0));
+    clipped.clip = Rect{90, 0, 6, 6};
+    frame_.canvas.Add(0, clipped);
+    const Image image = Draw();
+    ExpectNear(At(image, 10, 40), Color::White());
+    ExpectNear(At(image, 40, 40), Color::Black());
+    ExpectNear(At(image, 70, 140), Color::White());   // upper right quarter
+    ExpectNear(At(image, 20, 140), Color::Black());   // upper left: not yet swept
+    ExpectNear(At(image, 92, 2), Color::Rgb(0, 255, 0));
+    ExpectNear(At(image, 80, 2), Color::Black());
+}
+
+TEST_F(GlRendererTest, TextLeavesInkInsideItsRect) {
+    TextItem text;
+    text.text = "Level 1";
+    text.rect = {0, 40, 96, 40};
+    text.fontSize = 24;
+    text.color = Color::White();
+    frame_.canvas.Add(0, text);
+    const Image image = Draw();
+    int ink = 0;
+    int outside = 0;
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            if (At(image, x, y).r < 0.5f) continue;
+            (y >= 40 && y < 80 ? ink : outside) += 1;
+        }
+    }
+    EXPECT_GT(ink, 40);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(renderer_->Stats().glyphs, 6u);  // the space has no ink
+}
+
+TEST_F(GlRendererTest, ScreenshotRoundTripsThroughPng) {
+    frame_.clearColor = Color::Rgb(30, 60, 90);
+    frame_.canvas.Add(0, Quad({0, 0, 48, 80}, Color::Rgb(250, 250, 0)));
+    renderer_->Render(frame_);
+    const auto path = std::filesystem::temp_directory_path() / "suitup_gl_renderer_test.png";
+    ASSERT_TRUE(WriteScreenshot(*renderer_, path));
+    const auto loaded = LoadPng(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->width, 96);
+    ExpectNear(loaded->Get(10, 150), Color::Rgb(250, 250, 0));  // bottom-left in a top-first picture
+    ExpectNear(loaded->Get(90, 10), Color::Rgb(30, 60, 90));
+}
+
+TEST_F(GlRendererTest, UndrawableFrameSizeIsReportedAndKeepsThePreviousFrame) {
+    Draw();
+    log::Capture capture;
+    frame_.width = 0;
+    renderer_->Render(frame_);
+    EXPECT_TRUE(capture.Contains("not drawable"));
+    EXPECT_TRUE(renderer_->CaptureLastFrame().has_value());
+}
+
+} // namespace
+} // namespace engine::render

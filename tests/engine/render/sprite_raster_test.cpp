@@ -1,0 +1,112 @@
+// Pictures made in code: where each shape has ink, and the plain fallback for a missing file.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "engine/render/sprite_raster.hpp"
+
+namespace engine::render {
+namespace {
+
+float AlphaAt(const Image& image, int x, int y) {
+    return image.Get(x, y).a;
+}
+
+TEST(SpriteRaster, RoundedRectangleHasClearCornersAndSolidEdges) {
+    const Image image = RasterizeSprite(Sprite::RoundedRect(16, 64));
+    ASSERT_EQ(image.width, 64);
+    EXPECT_EQ(AlphaAt(image, 0, 0), 0.0f);
+    EXPECT_EQ(AlphaAt(image, 63, 63), 0.0f);
+    EXPECT_EQ(AlphaAt(image, 32, 0), 1.0f);   // middle of the top edge
+    EXPECT_EQ(AlphaAt(image, 0, 32), 1.0f);   // middle of the left edge
+    EXPECT_EQ(AlphaAt(image, 32, 32), 1.0f);
+    const Color c = image.Get(32, 32);
+    EXPECT_EQ(c, Color::White()) << "shapes are white, tinted when drawn";
+}
+
+TEST(SpriteRaster, CircleAndRingCoverWhatTheirShapesSay) {
+    const Image circle = RasterizeSprite(Sprite::Circle(64));
+    EXPECT_EQ(AlphaAt(circle, 32, 32), 1.0f);
+    EXPECT_EQ(AlphaAt(circle, 2, 2), 0.0f);
+    EXPECT_EQ(AlphaAt(circle, 32, 1), 1.0f);
+    const Image ring = RasterizeSprite(Sprite::Ring(8, 64));
+    EXPECT_EQ(AlphaAt(ring, 32, 32), 0.0f) << "the hole";
+    EXPECT_EQ(AlphaAt(ring, 32, 3), 1.0f);
+    EXPECT_EQ(AlphaAt(ring, 2, 2), 0.0f);
+}
+
+TEST(SpriteRaster, EdgesAreAntiAliased) {
+    const Image circle = RasterizeSprite(Sprite::Circle(64));
+    int partial = 0;
+    for (int x = 0; x < 64; ++x) {
+        for (int y = 0; y < 64; ++y) {
+            const float a = AlphaAt(circle, x, y);
+            partial += a > 0.0f && a < 1.0f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(partial, 60);
+}
+
+TEST(SpriteRaster, GradientsRunFromTheirFirstToTheirSecondColour) {
+    const Color red = Color::Rgb(255, 0, 0);
+    const Color blue = Color::Rgb(0, 0, 255);
+    const Image vertical = RasterizeSprite(Sprite::Gradient(red, blue, GradientDirection::Vertical, 32));
+    EXPECT_GT(vertical.Get(16, 31).r, 0.95f);  // bottom row
+    EXPECT_GT(vertical.Get(16, 0).b, 0.95f);   // top row
+    const Image horizontal = RasterizeSprite(Sprite::Gradient(red, blue, GradientDirection::Horizontal, 32));
+    EXPECT_GT(horizontal.Get(0, 16).r, 0.95f);
+    EXPECT_GT(horizontal.Get(31, 16).b, 0.95f);
+    const Image radial = RasterizeSprite(Sprite::Gradient(red, blue, GradientDirection::Radial, 32));
+    EXPECT_GT(radial.Get(16, 16).r, 0.9f);
+    EXPECT_GT(radial.Get(0, 0).b, 0.95f);
+}
+
+TEST(SpriteRaster, EveryIconHasInkAndClearCorners) {
+    for (int k = 0; k <= static_cast<int>(IconKind::Diamond); ++k) {
+        const Image icon = RasterizeSprite(Sprite::Icon(static_cast<IconKind>(k), 64));
+        float ink = 0.0f;
+        for (std::size_t i = 3; i < icon.rgba.size(); i += 4) ink += icon.rgba[i] / 255.0f;
+        EXPECT_GT(ink, 64.0f * 64.0f * 0.05f) << "icon " << k;
+        EXPECT_LT(ink, 64.0f * 64.0f * 0.8f) << "icon " << k;
+        EXPECT_EQ(AlphaAt(icon, 0, 0), 0.0f) << "icon " << k;
+    }
+}
+
+TEST(SpriteRaster, MissingFileGivesAPlainSpriteAndAWarning) {
+    log::Capture capture;
+    const Image image = RasterizeSprite(Sprite::FromFile("no/such/picture.png"));
+    EXPECT_FALSE(image.Empty());
+    EXPECT_EQ(image.Get(0, 0), Color::White());
+    EXPECT_TRUE(capture.Contains("no/such/picture.png"));
+}
+
+TEST(SpriteRaster, OutOfRangeSizesAreClamped) {
+    EXPECT_EQ(RasterizeSprite(Sprite::Circle(-5)).width, 2);
+    EXPECT_EQ(RasterizeSprite(Sprite::Circle(1 << 20)).width, 1024);
+}
+
+TEST(Sprite, KeysTellDifferentPicturesApart) {
+    EXPECT_EQ(Sprite::Circle(64).Key(), Sprite::Circle(64).Key());
+    EXPECT_NE(Sprite::Circle(64).Key(), Sprite::Circle(32).Key());
+    EXPECT_NE(Sprite::RoundedRect(8).Key(), Sprite::RoundedRect(9).Key());
+    EXPECT_NE(Sprite::Icon(IconKind::Star).Key(), Sprite::Icon(IconKind::Heart).Key());
+    EXPECT_NE(Sprite::Gradient(Color::White(), Color::Black(), GradientDirection::Vertical).Key(),
+              Sprite::Gradient(Color::Black(), Color::White(), GradientDirection::Vertical).Key());
+}
+
+TEST(Sprite, OnlyRoundedRectanglesHaveSlicingBorders) {
+    EXPECT_EQ(Sprite::RoundedRect(12).Border(), Vec4{12.0f});
+    EXPECT_EQ(Sprite::RoundedRect(500, 64).Border(), Vec4{32.0f});
+    EXPECT_EQ(Sprite::Circle().Border(), Vec4{0.0f});
+}
+
+TEST(RoundedRectDistance, IsNegativeInsideZeroOnTheEdgeAndGrowsOutside) {
+    const Vec2 half{10, 5};
+    EXPECT_LT(RoundedRectDistance({0, 0}, half, 2), 0.0f);
+    EXPECT_NEAR(RoundedRectDistance({10, 0}, half, 2), 0.0f, 1e-5f);
+    EXPECT_NEAR(RoundedRectDistance({13, 0}, half, 2), 3.0f, 1e-5f);
+    // The corner is a quarter circle of radius 2 centred at (8, 3).
+    EXPECT_NEAR(RoundedRectDistance({10, 5}, half, 2), std::sqrt(8.0f) - 2.0f, 1e-5f);
+}
+
+} // namespace
+} // namespace engine::render

@@ -50,12 +50,12 @@ private:
     Journal& journal_;
 };
 
-struct UiTest : ::testing::Test {
+struct UiWorld {
     engine::Runtime rt;
     ui::Interface& ui = rt.Module<ui::Interface>();
     Journal journal;
 
-    UiTest() {
+    UiWorld() {
         rt.AddSceneToBuild("main", nullptr);
         rt.LoadSceneNow(0);
     }
@@ -93,5 +93,7 @@ struct UiTest : ::testing::Test {
         Release(at);
     }
 };
+
+struct UiTest : ::testing::Test, UiWorld {};
 
 } // namespace uitest

@@ -42,8 +42,12 @@ function(suitup_test target)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${M_DEPS} GTest::gtest GTest::gmock GTest::gtest_main suitup_warnings)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${M_LABELS}"
-    ENVIRONMENT "SUITUP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Tests find shipped files (level files, fonts) through SUITUP_SOURCE_DIR.
+  set(props ENVIRONMENT "SUITUP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(M_LABELS)
+    list(APPEND props LABELS "${M_LABELS}")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
 
 # suitup_bench(target DEPS ...): a Google Benchmark program of every .cpp in the current folder.

@@ -1,0 +1,184 @@
+#include "engine/physics/detail/character_motion.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::physics_detail {
+
+namespace {
+
+constexpr int kSlideIterations = 4;
+constexpr int kDepenetrationIterations = 4;
+
+const PhysicsObject* RecordOf(const btCollisionObject* o) {
+    switch (static_cast<Role>(o->getUserIndex2())) {
+    case Role::Static:
+    case Role::Mover:
+        return static_cast<const ColliderState*>(o->getUserPointer())->record;
+    case Role::Body:
+        return static_cast<const BodyState*>(o->getUserPointer())->record;
+    default:
+        return nullptr;
+    }
+}
+
+// Nearest hit of the capsule swept along a motion; the mover's own object and surfaces it is
+// leaving are not hits.
+struct SweepHit : btCollisionWorld::ClosestConvexResultCallback {
+    SweepHit(const MoverSetup& s, const btVector3& from, const btVector3& to)
+        : ClosestConvexResultCallback(from, to), setup(s), direction((to - from).normalized()) {
+        m_collisionFilterGroup = s.group;
+        m_collisionFilterMask = s.mask;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != setup.self && RecordOf(o) != setup.record;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.dot(direction) >= 0) return 1; // moving away from it
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+    const MoverSetup& setup;
+    btVector3 direction;
+};
+
+struct Hit {
+    bool hit = false;
+    float travel = 0.0f; // how far the capsule may go, keeping the skin
+    Vec3 normal{0.0f};
+};
+
+class Motion {
+public:
+    Motion(btDiscreteDynamicsWorld& world, const MoverSetup& setup) : world_(world), setup_(setup) {}
+
+    Hit Sweep(const Vec3& from, const Vec3& delta) const {
+        const float length = glm::length(delta);
+        if (length < 1e-6f) return {};
+        const btTransform a(btQuaternion::getIdentity(), ToBt(from));
+        const btTransform b(btQuaternion::getIdentity(), ToBt(from + delta));
+        SweepHit cb(setup_, a.getOrigin(), b.getOrigin());
+        world_.convexSweepTest(setup_.shape, a, b, cb);
+        if (!cb.hasHit()) return {false, length, {}};
+        return {true, std::max(cb.m_closestHitFraction * length - setup_.skin, 0.0f),
+                glm::normalize(FromBt(cb.m_hitNormalWorld))};
+    }
+
+    // Pushes the capsule out of solids it was left inside (something moved into it).
+    Vec3 Depenetrate(Vec3 center) const {
+        struct Deepest : btCollisionWorld::ContactResultCallback {
+            const MoverSetup* setup = nullptr;
+            btScalar depth = 0;
+            btVector3 normal{0, 0, 0};
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                if (!ContactResultCallback::needsCollision(proxy)) return false;
+                const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                return o != setup->self && RecordOf(o) != setup->record;
+            }
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                     const btCollisionObjectWrapper*, int, int) override {
+                const btScalar d = cp.getDistance();
+                if (d < depth) {
+                    depth = d;
+                    // normalOnB points from the other object towards us when we are object A.
+                    normal = w0->getCollisionObject() == setup->self ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+                }
+                return 0;
+            }
+        };
+        for (int i = 0; i < kDepenetrationIterations; ++i) {
+            setup_.self->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+            Deepest cb;
+            cb.setup = &setup_;
+            cb.m_collisionFilterGroup = setup_.group;
+            cb.m_collisionFilterMask = setup_.mask;
+            world_.contactTest(setup_.self, cb);
+            if (cb.depth > -1e-3f) break;
+            center += FromBt(cb.normal) * (-cb.depth + 0.5f * setup_.skin);
+        }
+        return center;
+    }
+
+    // Moves along a motion, sliding along what it meets; walls count as vertical.
+    Vec3 Slide(Vec3 center, const Vec3& motion, CollisionFlags& flags) const {
+        Vec3 remaining = motion;
+        for (int i = 0; i < kSlideIterations; ++i) {
+            const float length = glm::length(remaining);
+            if (length < 1e-6f) break;
+            const Vec3 direction = remaining / length;
+            const Hit hit = Sweep(center, remaining);
+            if (!hit.hit) {
+                center += remaining;
+                break;
+            }
+            center += direction * hit.travel;
+            Vec3 n = hit.normal;
+            if (n.y < setup_.minGroundNormalY) {
+                flags.sides = true;
+                n.y = 0.0f; // no climbing walls by sliding up them
+                if (glm::length(n) < 1e-6f) break;
+                n = glm::normalize(n);
+            }
+            const Vec3 left = direction * (length - hit.travel);
+            remaining = left - n * glm::dot(left, n);
+            if (glm::dot(remaining, motion) <= 0.0f) break; // into a corner
+        }
+        return center;
+    }
+
+private:
+    btDiscreteDynamicsWorld& world_;
+    const MoverSetup& setup_;
+};
+
+} // namespace
+
+MotionResult MoveCapsule(btDiscreteDynamicsWorld& world, const MoverSetup& setup, const Vec3& start,
+                         const Vec3& displacement, bool wasGrounded) {
+    const Motion motion(world, setup);
+    MotionResult out;
+    Vec3 p = motion.Depenetrate(start);
+
+    const float rise = std::max(displacement.y, 0.0f);
+    const float fall = std::max(-displacement.y, 0.0f);
+    const Vec3 along(displacement.x, 0.0f, displacement.z);
+    const bool walking = wasGrounded && glm::length(along) > 1e-6f;
+
+    // Up: the rising part of the motion, plus the step offset while walking.
+    float stepRaise = 0.0f;
+    const float up = rise + (walking ? setup.stepOffset : 0.0f);
+    if (up > 0.0f) {
+        const Hit hit = motion.Sweep(p, Vec3(0.0f, up, 0.0f));
+        p.y += hit.travel;
+        if (hit.hit) out.flags.above = true;
+        stepRaise = std::max(hit.travel - rise, 0.0f);
+    }
+
+    // Along: collide and slide.
+    p = motion.Slide(p, along, out.flags);
+
+    // Down: undo the step raise, fall, and look a little further for ground to stand on.
+    if (displacement.y <= 0.0f || walking) {
+        const float down = stepRaise + fall;
+        const float probe = down + 2.0f * setup.skin;
+        const Hit hit = motion.Sweep(p, Vec3(0.0f, -probe, 0.0f));
+        if (hit.hit) {
+            p.y -= hit.travel;
+            if (hit.normal.y >= setup.minGroundNormalY)
+                out.flags.below = true;
+            else
+                out.flags.sides = true;
+        } else {
+            p.y -= down;
+        }
+    }
+    out.center = p;
+    setup.self->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(p)));
+    return out;
+}
+
+} // namespace engine::physics_detail

@@ -21,17 +21,24 @@ constexpr MeshId BuiltinMesh(MeshKind kind) {
     return MeshId{static_cast<std::uint32_t>(kind) + 1};
 }
 
+// A mesh may have a coarse stand-in that the renderer draws when the mesh covers only a few
+// pixels: curved primitives far down the track cost a fraction of their vertices.
 class MeshLibrary {
 public:
-    MeshLibrary();  // holds every built-in primitive
+    MeshLibrary();  // holds every built-in primitive, the curved ones with coarse stand-ins
 
     MeshId Add(MeshData mesh);
+    // Adds a mesh with a coarse stand-in for when it is small on screen.
+    MeshId Add(MeshData mesh, MeshData coarse);
     // Null for an id this library never gave out.
     const MeshData* Find(MeshId id) const;
+    // The coarse stand-in of a mesh, or the mesh itself when it has none.
+    MeshId Coarse(MeshId id) const;
     std::size_t Size() const { return meshes_.size(); }
 
 private:
     std::vector<MeshData> meshes_;
+    std::vector<MeshId> coarse_;  // by id - 1; 0 when none
 };
 
 } // namespace engine::render

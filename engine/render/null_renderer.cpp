@@ -8,6 +8,7 @@ void NullRenderer::Render(const RenderFrame& frame) {
     ++stats_.frames;
     stats_.drawCalls = 0;
     stats_.meshInstances = frame.meshes.size();
+    stats_.visibleMeshInstances = frame.meshes.size();
     stats_.shadows = frame.shadows.size();
     stats_.particles = frame.particles.size();
     stats_.canvasQuads = 0;

@@ -16,11 +16,13 @@ std::string_view MeshKindName(MeshKind kind);
 
 MeshData MakeBox(Vec3 size = Vec3{1.0f});
 // Corners and edges rounded with the given radius (clamped to half the smallest side).
-MeshData MakeRoundedBox(Vec3 size = Vec3{1.0f}, float radius = 0.15f, int segments = 4);
-MeshData MakeSphere(float radius = 0.5f, int slices = 24, int stacks = 16);
-MeshData MakeCapsule(float radius = 0.5f, float height = 2.0f, int slices = 24, int stacks = 8);
-MeshData MakeCylinder(float radius = 0.5f, float height = 2.0f, int slices = 24);
-MeshData MakeCone(float radius = 0.5f, float height = 1.0f, int slices = 24);
+// Default tessellations are modest: a level holds thousands of meshes and phones (and software
+// rasterisers) pay for every vertex.
+MeshData MakeRoundedBox(Vec3 size = Vec3{1.0f}, float radius = 0.15f, int segments = 2);
+MeshData MakeSphere(float radius = 0.5f, int slices = 16, int stacks = 12);
+MeshData MakeCapsule(float radius = 0.5f, float height = 2.0f, int slices = 16, int stacks = 5);
+MeshData MakeCylinder(float radius = 0.5f, float height = 2.0f, int slices = 16);
+MeshData MakeCone(float radius = 0.5f, float height = 1.0f, int slices = 16);
 MeshData MakeOctahedron(float radius = 0.5f);
 MeshData MakePlane(Vec2 size = Vec2{1.0f}, int subdivisions = 1);
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/canvas_geometry.hpp"
+#include "engine/render/frustum.hpp"
 #include "engine/render/gl/gl_objects.hpp"
 #include "engine/render/gl/gl_program.hpp"
 #include "engine/render/gl/gl_shaders.hpp"
@@ -19,15 +20,13 @@
 namespace engine::render {
 namespace {
 
-// Per-instance data of a mesh draw; the attribute pointers in PointInstances follow it.
+// Per-instance data of a mesh draw, as the mesh vertex shader reads it.
 struct MeshInstanceData {
-    float model[16];
-    float normal[12];  // three columns, each padded to four floats
-    float base[4];
-    float emissive[4];
-    float specular[4];  // strength, shininess
+    float rows[12];     // the world matrix's top three rows
+    float base[4];      // rgb, shininess
+    float emissive[4];  // rgb, highlight strength
 };
-static_assert(sizeof(MeshInstanceData) == 160);
+static_assert(sizeof(MeshInstanceData) == 80);
 
 struct ShadowData {
     float centreRadius[4];
@@ -45,6 +44,7 @@ struct GpuMesh {
     gl::Buffer vertices;
     gl::Buffer indices;
     GLsizei indexCount = 0;
+    BoundingSphere bounds;
 };
 
 void* Offset(std::size_t bytes) {
@@ -66,6 +66,12 @@ void Upload(const gl::Buffer& buffer, GLenum target, const void* data, std::size
     glBindBuffer(target, buffer.Get());
     glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
 }
+
+// Meshes whose bounding sphere is smaller than this radius on screen draw as their coarse
+// stand-ins; below it the difference is a pixel or two at the silhouette.
+constexpr float kCoarseBelowPixels = 24.0f;
+// Smaller still, a mesh would touch a pixel or two at most: it is not drawn at all.
+constexpr float kCullBelowPixels = 1.0f;
 
 // A unit quad's corners, (-1,-1) to (1,1), as two triangles.
 constexpr float kCorners[12] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
@@ -102,6 +108,9 @@ struct GlRenderer::Impl {
     bool hasFrame = false;
 
     std::vector<std::size_t> order;
+    std::size_t visibleMeshes = 0;
+    std::vector<float> depths;   // view depth of each mesh instance, by frame index
+    std::vector<MeshId> drawn;   // the mesh or its coarse stand-in, by frame index
     std::vector<MeshInstanceData> instances;
     std::vector<ShadowData> shadows;
     std::vector<ParticleData> particles;
@@ -231,7 +240,8 @@ const GpuMesh* GlRenderer::Impl::Mesh(MeshId id) {
         if (unknownMeshes.insert(id.value).second) log::Warning("render: no mesh with id {}; not drawn", id.value);
         return nullptr;
     }
-    GpuMesh gpu{gl::MakeVertexArray(), gl::MakeBuffer(), gl::MakeBuffer(), static_cast<GLsizei>(data->indices.size())};
+    GpuMesh gpu{gl::MakeVertexArray(), gl::MakeBuffer(), gl::MakeBuffer(), static_cast<GLsizei>(data->indices.size()),
+                ComputeBounds(*data)};
     glBindVertexArray(gpu.vao.Get());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->vertices.size() * sizeof(Vertex)),
@@ -240,12 +250,10 @@ const GpuMesh* GlRenderer::Impl::Mesh(MeshId id) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, uv)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.Get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
                  data->indices.data(), GL_STATIC_DRAW);
-    for (GLuint location = 3; location <= 12; ++location) {
+    for (GLuint location = 3; location <= 7; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
     }
@@ -255,7 +263,8 @@ const GpuMesh* GlRenderer::Impl::Mesh(MeshId id) {
 
 std::size_t GlRenderer::Impl::DrawSky(const RenderFrame& frame) {
     if (!frame.sky) return 0;
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);  // only where the depth is still the cleared far plane
     glDepthMask(GL_FALSE);
     glUseProgram(skyProgram.Get());
     const Mat4 inverse = glm::inverse(frame.camera.projection * frame.camera.view);
@@ -272,30 +281,52 @@ std::size_t GlRenderer::Impl::DrawSky(const RenderFrame& frame) {
 
 std::size_t GlRenderer::Impl::DrawMeshes(const RenderFrame& frame, const Mat4& viewProjection) {
     if (frame.meshes.empty()) return 0;
-    // Instances grouped by mesh, so each mesh is one instanced draw.
-    order.resize(frame.meshes.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return frame.meshes[a].mesh < frame.meshes[b].mesh; });
+    // Only what the camera can see (and not too small to matter), each small one as its coarse stand-in, grouped by mesh so
+    // each mesh is one instanced draw, nearest first so the depth test rejects hidden pixels
+    // before they are shaded.
+    const Frustum frustum = Frustum::FromViewProjection(viewProjection);
+    const Vec4 forward{frame.camera.view[0][2], frame.camera.view[1][2], frame.camera.view[2][2],
+                       frame.camera.view[3][2]};
+    // Pixels per world unit at depth 1 (perspective), or everywhere (orthographic).
+    const bool perspective = frame.camera.projection[3][3] == 0.0f;
+    const float pixelsPerUnit = frame.camera.projection[1][1] * static_cast<float>(frame.height) * 0.5f;
+    order.clear();
+    drawn.resize(frame.meshes.size());
+    depths.resize(frame.meshes.size());
+    MeshId lastId;
+    const GpuMesh* last = nullptr;
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        const MeshInstance& m = frame.meshes[i];
+        if (m.mesh != lastId || !last) {
+            last = Mesh(m.mesh);
+            lastId = m.mesh;
+        }
+        if (!last) continue;
+        const BoundingSphere bounds = Transform(last->bounds, m.world);
+        if (!frustum.Intersects(bounds)) continue;
+        const float depth = glm::dot(forward, m.world[3]);
+        const float pixels = bounds.radius * pixelsPerUnit / (perspective ? std::max(depth, 1e-3f) : 1.0f);
+        if (pixels < kCullBelowPixels) continue;
+        drawn[i] = pixels < kCoarseBelowPixels ? meshes->Coarse(m.mesh) : m.mesh;
+        depths[i] = depth;
+        order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return drawn[a] != drawn[b] ? drawn[a] < drawn[b] : (depths[a] != depths[b] ? depths[a] < depths[b] : a < b);
+    });
+    visibleMeshes = order.size();
+    if (order.empty()) return 0;
     instances.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const MeshInstance& m = frame.meshes[order[i]];
         MeshInstanceData& d = instances[i];
-        std::memcpy(d.model, glm::value_ptr(m.world), sizeof(d.model));
-        const glm::mat3 linear(m.world);
-        const glm::mat3 normal =
-            std::abs(glm::determinant(linear)) > 1e-12f ? glm::inverseTranspose(linear) : linear;
-        for (int c = 0; c < 3; ++c) {
-            d.normal[c * 4 + 0] = normal[c].x;
-            d.normal[c * 4 + 1] = normal[c].y;
-            d.normal[c * 4 + 2] = normal[c].z;
-            d.normal[c * 4 + 3] = 0.0f;
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 4; ++c) d.rows[r * 4 + c] = m.world[c][r];
         }
         CopyColor(d.base, m.material.baseColor);
+        d.base[3] = m.material.shininess;
         CopyColor(d.emissive, m.material.emissive);
-        d.specular[0] = m.material.specular;
-        d.specular[1] = m.material.shininess;
-        d.specular[2] = d.specular[3] = 0.0f;
+        d.emissive[3] = m.material.specular;
     }
     Upload(instanceBuffer, GL_ARRAY_BUFFER, instances.data(), instances.size() * sizeof(MeshInstanceData));
 
@@ -317,27 +348,21 @@ std::size_t GlRenderer::Impl::DrawMeshes(const RenderFrame& frame, const Mat4& v
 
     std::size_t draws = 0;
     for (std::size_t begin = 0; begin < order.size();) {
-        const MeshId id = frame.meshes[order[begin]].mesh;
+        const MeshId id = drawn[order[begin]];
         std::size_t end = begin;
-        while (end < order.size() && frame.meshes[order[end]].mesh == id) ++end;
+        while (end < order.size() && drawn[order[end]] == id) ++end;
         if (const GpuMesh* mesh = Mesh(id)) {
             glBindVertexArray(mesh->vao.Get());
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Get());
             const std::size_t base = begin * sizeof(MeshInstanceData);
             constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstanceData));
-            for (GLuint c = 0; c < 4; ++c) {
-                glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                      Offset(base + offsetof(MeshInstanceData, model) + c * 16));
+            for (GLuint r = 0; r < 3; ++r) {
+                glVertexAttribPointer(3 + r, 4, GL_FLOAT, GL_FALSE, stride,
+                                      Offset(base + offsetof(MeshInstanceData, rows) + r * 16));
             }
-            for (GLuint c = 0; c < 3; ++c) {
-                glVertexAttribPointer(7 + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                      Offset(base + offsetof(MeshInstanceData, normal) + c * 16));
-            }
-            glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(MeshInstanceData, base)));
-            glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride,
+            glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(MeshInstanceData, base)));
+            glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                                   Offset(base + offsetof(MeshInstanceData, emissive)));
-            glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride,
-                                  Offset(base + offsetof(MeshInstanceData, specular)));
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(end - begin));
             ++draws;
@@ -474,9 +499,9 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const Mat4 viewProjection = frame.camera.projection * frame.camera.view;
-    std::size_t draws = r.DrawSky(frame);
-    glDisable(GL_BLEND);
-    draws += r.DrawMeshes(frame, viewProjection);
+    r.visibleMeshes = 0;
+    std::size_t draws = r.DrawMeshes(frame, viewProjection);
+    draws += r.DrawSky(frame);
     draws += r.DrawShadows(frame, viewProjection);
     draws += r.DrawParticles(frame, viewProjection);
     stats_.canvasQuads = stats_.glyphs = 0;
@@ -496,6 +521,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
     ++stats_.frames;
     stats_.drawCalls = draws;
     stats_.meshInstances = frame.meshes.size();
+    stats_.visibleMeshInstances = r.visibleMeshes;
     stats_.shadows = frame.shadows.size();
     stats_.particles = frame.particles.size();
 }

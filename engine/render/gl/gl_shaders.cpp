@@ -2,29 +2,32 @@
 
 namespace engine::render::gl::shaders {
 
-// One draw per mesh: every instance brings its own matrices and material.
+// One draw per mesh: every instance brings its placement (the top three rows of its world
+// matrix) and its material, packed in five attributes because software rasterisers pay for each.
+// Normals go through the cofactor of the placement: the inverse transpose up to a scale.
 const std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in mat3 iNormal;
-layout(location = 10) in vec4 iBase;
-layout(location = 11) in vec4 iEmissive;
-layout(location = 12) in vec4 iSpecular;
+layout(location = 3) in vec4 iRow0;
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in vec4 iBase;      // rgb, shininess
+layout(location = 7) in vec4 iEmissive;  // rgb, highlight strength
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vBase;
-out vec3 vEmissive;
-out vec2 vSpecular;
+out vec4 vEmissive;
 void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = iNormal * aNormal;
+    vec4 p = vec4(aPosition, 1.0);
+    vWorld = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    vec3 c0 = vec3(iRow0.x, iRow1.x, iRow2.x);
+    vec3 c1 = vec3(iRow0.y, iRow1.y, iRow2.y);
+    vec3 c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
+    vNormal = cross(c1, c2) * aNormal.x + cross(c2, c0) * aNormal.y + cross(c0, c1) * aNormal.z;
     vBase = iBase;
-    vEmissive = iEmissive.rgb;
-    vSpecular = iSpecular.xy;
-    gl_Position = uViewProjection * world;
+    vEmissive = iEmissive;
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
 
@@ -32,8 +35,7 @@ const std::string_view kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vBase;
-in vec3 vEmissive;
-in vec2 vSpecular;
+in vec4 vEmissive;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -45,34 +47,35 @@ void main() {
     float diffuse = max(dot(n, l), 0.0);
     vec3 v = normalize(uCameraPosition - vWorld);
     vec3 h = normalize(l + v);
-    float highlight = diffuse > 0.0 ? pow(max(dot(n, h), 0.0), max(vSpecular.y, 1.0)) * vSpecular.x : 0.0;
-    vec3 color = vBase.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * highlight + vEmissive;
+    float highlight = diffuse > 0.0 ? pow(max(dot(n, h), 0.0), max(vBase.a, 1.0)) * vEmissive.a : 0.0;
+    vec3 color = vBase.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * highlight + vEmissive.rgb;
     fragColor = vec4(color, 1.0);
 }
 )";
 
-// A triangle that covers the screen; the gradient follows the height of the view ray.
+// A triangle that covers the screen at the far plane, drawn after the opaque meshes so only
+// the pixels they left empty are shaded. The view ray is found per corner and interpolated; the
+// gradient follows its height.
 const std::string_view kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const std::string_view kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    float t = ray.y;
+    float t = normalize(vRay).y;
     vec3 color = t >= 0.0 ? mix(uHorizon, uTop, pow(t, 0.6)) : mix(uHorizon, uBottom, pow(-t, 0.6));
     fragColor = vec4(color, 1.0);
 }

@@ -70,7 +70,9 @@ OffscreenContext::OffscreenContext(std::unique_ptr<State> state) : state_(std::m
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(state_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(state_->display, state_->context);
-    eglTerminate(state_->display);
+    // The display stays initialised for the rest of the process (initialising it again is
+    // free): terminating it unloads Mesa's driver, whose leftovers then read as leaks.
+    eglReleaseThread();
 }
 
 bool OffscreenContext::MakeCurrent() {

@@ -100,7 +100,7 @@ TEST(PrimitiveMeshes, RoundedBoxRadiusIsClampedToHalfTheSmallestSide) {
     EXPECT_NEAR(top, 0.1f, 1e-4f);
 }
 
-TEST(MeshLibrary, BuiltinsHaveFixedIdsAndAddedMeshesFollow) {
+TEST(MeshLibrary, BuiltinsHaveFixedIdsAndAddedMeshesGetNewOnes) {
     MeshLibrary library;
     for (int k = 0; k < kMeshKindCount; ++k) {
         const MeshData* mesh = library.Find(BuiltinMesh(static_cast<MeshKind>(k)));
@@ -108,10 +108,27 @@ TEST(MeshLibrary, BuiltinsHaveFixedIdsAndAddedMeshesFollow) {
         EXPECT_EQ(mesh->TriangleCount(), MakePrimitive(static_cast<MeshKind>(k)).TriangleCount());
     }
     const MeshId added = library.Add(MakePlane(Vec2{3.0f}, 2));
-    EXPECT_EQ(added.value, static_cast<std::uint32_t>(kMeshKindCount + 1));
+    EXPECT_GT(added.value, static_cast<std::uint32_t>(kMeshKindCount));
     EXPECT_EQ(library.Find(added)->TriangleCount(), 8u);
     EXPECT_EQ(library.Find(MeshId{0}), nullptr);
     EXPECT_EQ(library.Find(MeshId{999}), nullptr);
+}
+
+TEST(MeshLibrary, CurvedPrimitivesHaveCoarserStandInsAndFlatOnesNone) {
+    MeshLibrary library;
+    for (const MeshKind kind : {MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
+                                MeshKind::Cone}) {
+        const MeshId id = BuiltinMesh(kind);
+        const MeshId coarse = library.Coarse(id);
+        ASSERT_NE(coarse, id) << MeshKindName(kind);
+        EXPECT_LE(library.Find(coarse)->TriangleCount() * 2, library.Find(id)->TriangleCount()) << MeshKindName(kind);
+    }
+    for (const MeshKind kind : {MeshKind::Box, MeshKind::Octahedron, MeshKind::Plane}) {
+        EXPECT_EQ(library.Coarse(BuiltinMesh(kind)), BuiltinMesh(kind));
+    }
+    const MeshId custom = library.Add(MakeSphere(1.0f, 32, 32), MakeSphere(1.0f, 6, 4));
+    EXPECT_EQ(library.Find(library.Coarse(custom))->TriangleCount(), MakeSphere(1.0f, 6, 4).TriangleCount());
+    EXPECT_EQ(library.Coarse(MeshId{12345}), MeshId{12345});
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// The game controller: starts the game, starts each level from the saved level number, turns
+// the first touch of a level into the start of the run, ends a level exactly once, advances or
+// restarts it, keeps the banner up, measures the frame rate once, and owns the game-wide events
+// and counters through which the other components talk. It holds no level content: the level
+// scene is loaded by the level loader in answer to OnLevelStart.
+//
+// Level cycle: Starting -> (deferred start) Waiting for touch -> (first touch) Running ->
+// (LevelEnd) Ended -> (NextLevel or RestartLevel) Waiting for touch. Every raise of its events
+// and of the shared multicast fields is written to the trace.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.hpp"
+#include "engine/routines/routine.hpp"
+#include "engine/scene/component.hpp"
+#include "game/core/SkinMaterial.hpp"
+#include "game/core/TracedEvent.hpp"
+
+namespace engine {
+class AdService;
+}
+
+namespace game {
+
+class AnalyticsHelper;
+
+class GameC : public engine::Component {
+public:
+    GameC(engine::AdService& ads, AnalyticsHelper& analytics);
+    ~GameC() override;
+
+    // The first GameC created; a second one leaves it unchanged and lives on.
+    static GameC* Instance();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void LoadLevel();
+    void LevelEnd(bool playerWin);
+    void NextLevel();
+    void RestartLevel();
+    void LoadStore();
+
+    // Raised only by GameC; anyone adds and removes handlers.
+    OwnedEvent<GameC> OnGameStart{"OnGameStart"};
+    OwnedEvent<GameC> OnRestart{"OnRestart"};
+    OwnedEvent<GameC> OnLoadStore{"OnLoadStore"};
+    OwnedEvent<GameC> OnInitComplite{"OnInitComplite"};
+    OwnedEvent<GameC, int> OnLevelStart{"OnLevelStart"};
+    OwnedEvent<GameC, bool> OnLevelEnd{"OnLevelEnd"};
+
+    // Shared multicast fields: any component adds, removes and raises.
+    TracedEvent<> OnChooseCharacter{"OnChooseCharacter"};
+    TracedEvent<> OnFinish{"OnFinish"};
+    TracedEvent<> OnPlayerInputPunch{"OnPlayerInputPunch"};
+    TracedEvent<> OnEnemyPunch{"OnEnemyPunch"};
+    TracedEvent<> OnFinalPunch{"OnFinalPunch"};
+    TracedEvent<> OnPunch{"OnPunch"};
+    TracedEvent<> OnAllFilled{"OnAllFilled"};
+    TracedEvent<> OnAllDisfilled{"OnAllDisfilled"};
+
+    // Shared flags and counters (who writes and reads each is in the game's event table).
+    bool IsFinalPunch = false;
+    int DiamondsCurrentLevel = 0;
+    int MultiplayerCurrentLevel = 0;  // the multiplier of the zone the enemy landed in
+    int PlayerPartsFilled = 0;
+    int PLayerMaxParts = 0;
+    int EndValueDiamandsPerLevel = 0;
+    int StartFps = 0;                 // 0 until measured, once, 6 s after start-up
+    bool CanGetMoreMoney = true;
+    std::vector<SkinMaterial> Skins;
+
+private:
+    void DeferredStart();
+    void UnloadLevel(bool nextLvl);
+    void OnTouch();
+    void OnBannerAdLoadedEvent(const std::string& bannerId);
+    engine::Routine MeasureFrameRate();
+
+    engine::AdService& ads_;
+    engine::Ref<AnalyticsHelper> analytics_;
+    bool isWinCheck = false;
+    bool isTouchSubscribe = false;
+};
+
+} // namespace game

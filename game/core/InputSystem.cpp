@@ -1,0 +1,72 @@
+#include "game/core/InputSystem.hpp"
+
+#include <cmath>
+
+#include "engine/core/ref.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/ui/interface.hpp"
+
+namespace game {
+
+namespace {
+engine::Ref<InputSystem> gInstance;
+} // namespace
+
+engine::EventToken InputSystem::InputTouchCallbacks::Add(std::function<bool()> callback,
+                                                         const engine::Object* owner) {
+    if (!callback) return {};
+    return event_.Add([callback = std::move(callback)] { (void)callback(); }, owner);
+}
+
+InputSystem::~InputSystem() {
+    if (gInstance.Get() == this) gInstance = nullptr;
+}
+
+InputSystem* InputSystem::Instance() { return gInstance.Get(); }
+
+void InputSystem::Awake() {
+    if (!gInstance) gInstance = this;
+}
+
+void InputSystem::Start() {
+    if (!_mainCamera)
+        _mainCamera = [](engine::Vec2 screen) { return engine::Vec3(screen.x, screen.y, 0.0f); };
+}
+
+void InputSystem::OnDestroy() {
+    if (gInstance.Get() == this) gInstance = nullptr;
+}
+
+void InputSystem::OnPointerDown(const engine::ui::PointerEventData&) {
+    OnTouch.Raise();
+    OnInputTouch.event_.Raise();
+    _startTouchPosition = RecordPosition();
+}
+
+void InputSystem::OnDrag(const engine::ui::PointerEventData& data) { OnDragAction.Raise(data.delta); }
+
+void InputSystem::OnPointerUp(const engine::ui::PointerEventData&) {
+    OnRelease.Raise();
+    _endTouchPosition = RecordPosition();
+    Swipe();
+}
+
+void InputSystem::Swipe() {
+    const float dx = _endTouchPosition.x - _startTouchPosition.x;
+    const float dy = _endTouchPosition.y - _startTouchPosition.y;
+    const float ax = std::abs(dx);
+    const float ay = std::abs(dy);
+    if (dx > 0.0f && ax > ay) OnSwipe.Raise(SwipeDirection::Right);
+    else if (dx < 0.0f && ax > ay) OnSwipe.Raise(SwipeDirection::Left);
+    else if (dy > 0.0f && ax < ay) OnSwipe.Raise(SwipeDirection::Up);
+    else if (dy < 0.0f && ax < ay) OnSwipe.Raise(SwipeDirection::Down);
+}
+
+// The platform's primary pointer, not the event's own position.
+engine::Vec3 InputSystem::RecordPosition() const {
+    const engine::Vec2 screen = runtime().Module<engine::ui::Interface>().pointerPosition();
+    if (_mainCamera) return _mainCamera(screen);
+    return {screen.x, screen.y, 0.0f};
+}
+
+} // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+// Touch input: turns the presses, drags and releases that land on the full-screen interface
+// element carrying this component into game events. Presses on buttons and panels above the
+// element never reach it. A release ends with a four-way swipe when the pointer moved.
+
+#include <functional>
+
+#include "engine/core/math.hpp"
+#include "engine/events/event.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/ui/pointer_handlers.hpp"
+#include "game/core/TracedEvent.hpp"
+
+namespace game {
+
+class InputSystem : public engine::Component,
+                    public engine::ui::IPointerDownHandler,
+                    public engine::ui::IPointerUpHandler,
+                    public engine::ui::IDragHandler {
+public:
+    enum class SwipeDirection { Up = 0, Down = 1, Right = 2, Left = 3 };
+    // Screen pixels of the primary pointer to a world position at the camera's near plane.
+    using ScreenToWorld = std::function<engine::Vec3(engine::Vec2 screenPixels)>;
+
+    // Callbacks that answer a bool on each press; the answers are not used.
+    class InputTouchCallbacks {
+    public:
+        engine::EventToken Add(std::function<bool()> callback, const engine::Object* owner = nullptr);
+        void Remove(engine::EventToken token) { event_.Remove(token); }
+        bool Empty() const { return event_.Empty(); }
+
+    private:
+        friend class InputSystem;
+        engine::Event<> event_;
+    };
+
+    InputSystem() = default;
+    // The main camera's conversion; without one the world position is the screen position at
+    // depth 0 (x right, y up, as a camera looking along +z sees it).
+    explicit InputSystem(ScreenToWorld mainCamera) : _mainCamera(std::move(mainCamera)) {}
+    ~InputSystem() override;
+
+    // The first InputSystem created; nothing once it is destroyed.
+    static InputSystem* Instance();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnPointerDown(const engine::ui::PointerEventData& data) override;
+    void OnPointerUp(const engine::ui::PointerEventData& data) override;
+    void OnDrag(const engine::ui::PointerEventData& data) override;
+
+    // Compares the recorded press and release positions and raises at most one OnSwipe.
+    void Swipe();
+
+    // Where the main camera comes from (taken on the first frame when unset).
+    void SetMainCamera(ScreenToWorld mainCamera) { _mainCamera = std::move(mainCamera); }
+
+    OwnedEvent<InputSystem> OnTouch{"OnTouch"};
+    OwnedEvent<InputSystem> OnRelease{"OnRelease"};
+    OwnedEvent<InputSystem, SwipeDirection> OnSwipe{"OnSwipe"};
+    OwnedEvent<InputSystem, engine::Vec2> OnDragAction{"OnDragAction"};
+    InputTouchCallbacks OnInputTouch;
+
+    engine::Vec3 startTouchPosition() const { return _startTouchPosition; }
+    engine::Vec3 endTouchPosition() const { return _endTouchPosition; }
+
+private:
+    engine::Vec3 RecordPosition() const;
+
+    ScreenToWorld _mainCamera;
+    engine::Vec3 _startTouchPosition{0.0f};
+    engine::Vec3 _endTouchPosition{0.0f};
+};
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The generic single-instance component base: the first T created becomes T::Instance(); later
+// ones stay alive and leave it unchanged. Instance() reads as nothing once that T is destroyed.
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/scene/component.hpp"
+
+namespace game {
+
+namespace detail {
+// T's class name without namespaces, as the log line shows it.
+std::string ShortTypeName(const std::type_info& type);
+} // namespace detail
+
+template <class T> class MonoSingletons : public engine::Component {
+public:
+    // Logs "<T> MonoSingletons is null" when there is none.
+    static T* Instance() {
+        T* instance = instance_.Get();
+        if (!instance) engine::log::Info("{} MonoSingletons is null", detail::ShortTypeName(typeid(T)));
+        return instance;
+    }
+    // The same without the log line, for code that only asks.
+    static bool HasInstance() { return static_cast<bool>(instance_); }
+
+    // Derived classes that override these call them first.
+    void Awake() override {
+        if (!instance_) instance_ = static_cast<T*>(this);
+    }
+    void OnDestroy() override {
+        if (instance_.Get() == static_cast<T*>(this)) instance_ = nullptr;
+    }
+
+private:
+    static inline engine::Ref<T> instance_;
+};
+
+} // namespace game

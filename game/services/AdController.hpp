@@ -1,0 +1,57 @@
+#pragma once
+// The rewarded-video front: shows a video when one is available and runs the caller's handler
+// once the video has been watched (rewarded) and then closed. Every notification of the ad
+// service is written to the log console. Subscribed to the service's seven rewarded-video
+// notifications while enabled.
+
+#include <functional>
+#include <string>
+
+#include "game/core/MonoSingletons.hpp"
+
+namespace engine {
+class AdService;
+class LogConsole;
+struct AdReward;
+} // namespace engine
+
+namespace game {
+
+class AdController : public MonoSingletons<AdController> {
+public:
+    AdController(engine::AdService& ads, engine::LogConsole& console);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Without an available video it only logs; the handler is not kept and never runs.
+    void ShowRewardedVideo(std::function<void()> rewardHandler, std::string rewardedName);
+    bool IsRewardedVideoAvailable() const;
+    void ShowBanner();
+    void HideBanner();
+
+private:
+    void OnValueChanged(bool value);
+
+    void OnAvailabilityChanged(bool available, const std::string& placement);
+    void OnRewarded(const engine::AdReward& reward);
+    void OnClosed(const std::string& placement);
+    void OnStarted(const std::string& placement);
+    void OnEnded();
+    void OnShowFailed(const std::string& code);
+    void OnClicked(const std::string& name);
+    void Log(std::string title, std::string message) const;
+
+    engine::AdService& ads_;
+    engine::LogConsole& console_;
+
+    bool m_IsRewardedVideoWatchedSuccessful = false;
+    std::function<void()> m_RewardedVideoSuccessfulHandler;
+    std::string m_RewardedName;
+    // An interstitial countdown that nothing starts.
+    float m_IntersitialTimer = 0.0f;
+    float m_NextTimeToShowInterstitial = 0.0f;
+    bool m_UpdateIntersitialTimer = false;
+};
+
+} // namespace game

@@ -3,7 +3,9 @@
 // image colour, or a two-colour gradient) or a PNG file. A value type; equal sprites share one
 // picture in the renderer, found by Key().
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
@@ -13,6 +15,10 @@ namespace engine::render {
 enum class SpriteShape { Plain, RoundedRect, Circle, Ring, Gradient, Icon, File };
 enum class GradientDirection { Vertical, Horizontal, Radial };
 enum class IconKind { Check, Cross, Arrow, Play, Pause, Plus, Minus, Star, Heart, Gear, Lock, Diamond };
+
+// Icons by their lower-case names ("check", "star", ...); nothing for an unknown name.
+std::optional<IconKind> IconKindFromName(std::string_view name);
+std::string_view IconKindName(IconKind icon);
 
 struct Sprite {
     SpriteShape shape = SpriteShape::Plain;

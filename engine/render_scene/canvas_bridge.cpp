@@ -1,0 +1,103 @@
+#include "engine/render_scene/canvas_bridge.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace engine::render {
+namespace {
+
+Rect ToRect(const ui::Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+HAlign ToAlign(ui::HorizontalAlign a) {
+    switch (a) {
+    case ui::HorizontalAlign::Left: return HAlign::Left;
+    case ui::HorizontalAlign::Center: return HAlign::Center;
+    case ui::HorizontalAlign::Right: return HAlign::Right;
+    }
+    return HAlign::Center;
+}
+
+VAlign ToAlign(ui::VerticalAlign a) {
+    switch (a) {
+    case ui::VerticalAlign::Top: return VAlign::Top;
+    case ui::VerticalAlign::Middle: return VAlign::Middle;
+    case ui::VerticalAlign::Bottom: return VAlign::Bottom;
+    }
+    return VAlign::Middle;
+}
+
+} // namespace
+
+Sprite CanvasBridge::Convert(const ui::Sprite& s) {
+    switch (s.shape) {
+    case ui::SpriteShape::Plain: return Sprite::Plain();
+    case ui::SpriteShape::RoundedRect: return Sprite::RoundedRect(s.radius, s.size);
+    case ui::SpriteShape::Circle: return Sprite::Circle(s.size);
+    case ui::SpriteShape::Ring: return Sprite::Ring(s.radius, s.size);
+    case ui::SpriteShape::Gradient: {
+        const auto direction = s.direction == ui::GradientDirection::Horizontal ? GradientDirection::Horizontal
+                               : s.direction == ui::GradientDirection::Radial   ? GradientDirection::Radial
+                                                                                : GradientDirection::Vertical;
+        return Sprite::Gradient(s.from, s.to, direction, s.size);
+    }
+    case ui::SpriteShape::Icon:
+        if (const auto icon = IconKindFromName(s.name)) return Sprite::Icon(*icon, s.size);
+        if (unknownIcons_.insert(s.name).second) log::Warning("canvas: no icon named '{}'; drawn plain", s.name);
+        return Sprite::Plain();
+    case ui::SpriteShape::File: return Sprite::FromFile((assets_ / s.name).string());
+    }
+    return Sprite::Plain();
+}
+
+void CanvasBridge::Append(const ui::DrawItem& item, CanvasDrawList& list) {
+    if (item.image) {
+        const ui::Image& image = *item.image;
+        QuadItem quad;
+        quad.rect = ToRect(item.rect);
+        quad.sprite = Convert(image.sprite());
+        quad.color = item.color;
+        quad.rotationDegrees = item.rotationDegrees;
+        quad.pivot = item.pivot;
+        switch (image.type()) {
+        case ui::ImageType::Simple: quad.type = ImageType::Simple; break;
+        case ui::ImageType::Sliced: quad.type = ImageType::Sliced; break;
+        case ui::ImageType::Filled: quad.type = ImageType::Filled; break;
+        }
+        quad.fill.method = image.fillMethod() == ui::FillMethod::Horizontal ? FillMethod::Horizontal
+                           : image.fillMethod() == ui::FillMethod::Vertical ? FillMethod::Vertical
+                                                                            : FillMethod::Radial360;
+        quad.fill.amount = image.fillAmount();
+        quad.fill.origin = image.fillOrigin();
+        quad.fill.clockwise = image.fillClockwise();
+        list.Add(item.sortingOrder, std::move(quad));
+    } else if (item.text) {
+        const ui::Text& label = *item.text;
+        TextItem text;
+        text.text = label.text();
+        text.rect = ToRect(item.rect);
+        text.fontSize = label.fontSize() * item.pixelScale;
+        text.color = item.color;
+        text.align = ToAlign(label.horizontalAlign());
+        text.verticalAlign = ToAlign(label.verticalAlign());
+        text.wrap = label.wrap();
+        list.Add(item.sortingOrder, std::move(text));
+    }
+}
+
+void CanvasBridge::AppendAll(const ui::Interface& ui, CanvasDrawList& list) {
+    ui.ForEachDrawItem([&](const ui::DrawItem& item) { Append(item, list); });
+}
+
+CanvasFeed::CanvasFeed(SceneRenderer& renderer, const ui::Interface& ui, std::filesystem::path assets)
+    : renderer_(renderer), ui_(ui), bridge_(std::move(assets)) {
+    token_ = renderer_.collecting.Add([this](RenderFrame& frame) { bridge_.AppendAll(ui_, frame.canvas); });
+}
+
+CanvasFeed::~CanvasFeed() {
+    renderer_.collecting.Remove(token_);
+}
+
+} // namespace engine::render

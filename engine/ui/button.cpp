@@ -2,7 +2,9 @@
 
 namespace engine::ui {
 
-void Button::OnPointerClick(const PointerEventData& /*data*/) { Press(); }
+void Button::OnPointerClick(const PointerEventData& /*data*/) {
+    Press();
+}
 
 bool Button::Press() {
     // Usable is checked at the click, not at the press: a button disabled while held (a level

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class Button final : public Cloneable<Button, Selectable>, public IPointerClickHandler {
-public:
+  public:
     Button() = default;
     Button(const Button& other) : Cloneable(other) {}
 

@@ -1,15 +1,17 @@
 #include "engine/ui/canvas.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::ui {
 
-void Canvas::Awake() { runtime().Module<Interface>().Register(*this); }
+void Canvas::Awake() {
+    runtime().Module<Interface>().Register(*this);
+}
 
 void Canvas::OnDestroy() {
     if (auto* ui = runtime().FindModule<Interface>()) ui->Unregister(*this);

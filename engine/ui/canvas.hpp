@@ -14,12 +14,12 @@
 namespace engine::ui {
 
 enum class ScaleMode {
-    ConstantPixelSize,    // one canvas unit = scaleFactor screen pixels
-    ScaleWithScreenSize,  // units of the reference resolution, scaled by matchWidthOrHeight
+    ConstantPixelSize,   // one canvas unit = scaleFactor screen pixels
+    ScaleWithScreenSize, // units of the reference resolution, scaled by matchWidthOrHeight
 };
 
 class Canvas final : public Cloneable<Canvas> {
-public:
+  public:
     Canvas() = default;
     Canvas(const Canvas&) = default;
 
@@ -46,7 +46,7 @@ public:
     // Screen pixels per canvas unit for a screen of this size.
     float ScaleFactorFor(Vec2 screenSize) const;
 
-private:
+  private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     ScaleMode scaleMode_ = ScaleMode::ScaleWithScreenSize;

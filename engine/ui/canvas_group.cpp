@@ -1,14 +1,16 @@
 #include "engine/ui/canvas_group.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::ui {
 
-void CanvasGroup::Awake() { runtime().Module<Interface>().Register(*this); }
+void CanvasGroup::Awake() {
+    runtime().Module<Interface>().Register(*this);
+}
 
 void CanvasGroup::OnDestroy() {
     if (auto* ui = runtime().FindModule<Interface>()) ui->Unregister(*this);

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class CanvasGroup final : public Cloneable<CanvasGroup> {
-public:
+  public:
     CanvasGroup() = default;
     CanvasGroup(const CanvasGroup&) = default;
 
@@ -24,7 +24,7 @@ public:
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

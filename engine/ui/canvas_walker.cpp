@@ -1,12 +1,12 @@
 #include "engine/ui/canvas_walker.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::ui {
 
@@ -21,8 +21,9 @@ std::vector<Canvas*> Interface::Walker::Roots() const {
         }
         if (!nested) roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder() < b->sortingOrder();
+    });
     return roots;
 }
 
@@ -48,14 +49,25 @@ Interface::Walker::Visit Interface::Walker::RootVisit(Canvas& canvas) {
 
 namespace {
 
-ElementGeometry Place(const ElementGeometry& parent, const RectTransform& rect) {
-    const Rect inParent = rect.LocalRect(parent.local);
-    const Vec2 pivot = rect.PivotInParent(parent.local);
+// The same layout as RectTransform::LocalRect and PivotInParent, written out here because
+// the walk runs it for every element on every press.
+ElementGeometry Place(const ElementGeometry& parent, const RectTransform& rect,
+                      const Transform& t) {
+    const Vec2 parentMin = parent.local.Min();
+    const Vec2 parentSize = parent.local.Size();
+    const Vec2 anchorMin = rect.anchorMin();
+    const Vec2 anchorMax = rect.anchorMax();
+    const Vec2 pivot = rect.pivot();
+    const Vec2 low = parentMin + anchorMin * parentSize;
+    const Vec2 high = parentMin + anchorMax * parentSize;
+    const Vec3& position = t.localPosition();
+    const Vec2 pivotAt = low + (high - low) * pivot + Vec2(position.x, position.y);
+    const Vec2 size = (anchorMax - anchorMin) * parentSize + rect.sizeDelta();
     ElementGeometry g;
-    g.local = {inParent.x - pivot.x, inParent.y - pivot.y, inParent.width, inParent.height};
-    g.origin = parent.ToScreen(pivot);
-    const Vec3& scale = rect.transform().localScale();
-    const Quat& q = rect.transform().localRotation();
+    g.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    g.origin = parent.ToScreen(pivotAt);
+    const Vec3& scale = t.localScale();
+    const Quat& q = t.localRotation();
     Vec2 ex{scale.x, 0.0f};
     Vec2 ey{0.0f, scale.y};
     if (q.w < 1.0f) {
@@ -74,10 +86,18 @@ ElementGeometry Place(const ElementGeometry& parent, const RectTransform& rect) 
 
 } // namespace
 
-bool Interface::Walker::ChildVisit(const Visit& parent, GameObject& child, Visit& out) {
+const Interface::Node* Interface::Walker::Prefetch(const GameObject& child) const {
+    __builtin_prefetch(&child.transform());
+    const Node* n = ui_.NodeOf(child);
+    if (n && n->rect) __builtin_prefetch(n->rect);
+    return n;
+}
+
+bool Interface::Walker::ChildVisit(const Visit& parent, GameObject& child, const Node* node,
+                                   Visit& out) {
     if (!child.activeInHierarchy() || child.IsDestroyed()) return false;
     out.object = &child;
-    out.node = ui_.NodeOf(child);
+    out.node = node;
     out.geometry = parent.geometry;
     out.alpha = parent.alpha;
     out.blocks = parent.blocks;
@@ -91,7 +111,7 @@ bool Interface::Walker::ChildVisit(const Visit& parent, GameObject& child, Visit
             layers_.push_back({n->canvas->sortingOrder()});
         }
     }
-    if (n->rect) out.geometry = Place(parent.geometry, *n->rect);
+    if (n->rect) out.geometry = Place(parent.geometry, *n->rect, child.transform());
     if (n->group && n->group->isActiveAndEnabled()) {
         out.alpha *= n->group->alpha();
         out.blocks = out.blocks && n->group->blocksRaycasts();
@@ -118,7 +138,7 @@ std::optional<Interface::Walker::Visit> Interface::Walker::Resolve(const GameObj
     Visit v = RootVisit(*rootNode->canvas);
     for (std::size_t i = rootAt; i-- > 0;) {
         Visit next;
-        if (!ChildVisit(v, *chain[i], next)) return std::nullopt;
+        if (!ChildVisit(v, *chain[i], ui_.NodeOf(*chain[i]), next)) return std::nullopt;
         v = next;
     }
     return v;

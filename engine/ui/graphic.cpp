@@ -11,12 +11,16 @@ namespace engine::ui {
 Graphic::Graphic(const Graphic& other)
     : Component(other), color_(other.color_), raycastTarget_(other.raycastTarget_) {}
 
-void Graphic::Awake() { runtime().Module<Interface>().Register(*this); }
+void Graphic::Awake() {
+    runtime().Module<Interface>().Register(*this);
+}
 
 void Graphic::OnDestroy() {
     if (auto* ui = runtime().FindModule<Interface>()) ui->Unregister(*this);
 }
 
-void Graphic::SetTintSource(Selectable* source) { tintSource_ = source; }
+void Graphic::SetTintSource(Selectable* source) {
+    tintSource_ = source;
+}
 
 } // namespace engine::ui

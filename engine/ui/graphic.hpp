@@ -13,7 +13,7 @@ namespace engine::ui {
 class Selectable;
 
 class Graphic : public Component {
-public:
+  public:
     Graphic() = default;
     Graphic(const Graphic& other);
 
@@ -33,10 +33,11 @@ public:
     Selectable* tintSource() const { return tintSource_.Get(); }
     void SetTintSource(Selectable* source);
 
-protected:
-    explicit Graphic(Color color, bool raycastTarget) : color_(color), raycastTarget_(raycastTarget) {}
+  protected:
+    explicit Graphic(Color color, bool raycastTarget)
+        : color_(color), raycastTarget_(raycastTarget) {}
 
-private:
+  private:
     Color color_ = Color::White();
     bool raycastTarget_ = true;
     Ref<Selectable> tintSource_;

@@ -1,16 +1,16 @@
 #include "engine/ui/image.hpp"
 
+#include "engine/core/log.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/core/log.hpp"
 
 namespace engine::ui {
 
 void Image::SetFillOrigin(int origin) {
     if (origin < 0 || origin > 3) {
-        log::Error("{}: fill origin {} is out of range 0..3; keeping {}",
-                   DebugName(), origin, fillOrigin_);
+        log::Error("{}: fill origin {} is out of range 0..3; keeping {}", DebugName(), origin,
+                   fillOrigin_);
         return;
     }
     fillOrigin_ = origin;

@@ -17,7 +17,7 @@ enum class FillOrigin { Left = 0, Right = 1, Bottom = 0, Top = 1 };
 enum class RadialOrigin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
 class Image final : public Cloneable<Image, Graphic> {
-public:
+  public:
     Image() = default;
     explicit Image(Sprite sprite, Color color = Color::White()) : sprite_(std::move(sprite)) {
         SetColor(color);
@@ -44,7 +44,7 @@ public:
     // Clamped to 0..1; a NaN is refused (logged) and the old amount kept.
     void SetFillAmount(float amount);
 
-private:
+  private:
     Sprite sprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;

@@ -72,12 +72,18 @@ void InputField::Key(EditKey key) {
             onValueChanged.Raise(text_);
         }
         break;
-    case EditKey::Submit: EndEditing(true); break;
-    case EditKey::Cancel: EndEditing(false); break;
+    case EditKey::Submit:
+        EndEditing(true);
+        break;
+    case EditKey::Cancel:
+        EndEditing(false);
+        break;
     }
 }
 
-void InputField::OnPointerClick(const PointerEventData& /*data*/) { BeginEditing(); }
+void InputField::OnPointerClick(const PointerEventData& /*data*/) {
+    BeginEditing();
+}
 
 void InputField::Refresh() {
     if (Text* label = textComponent_.Get()) label->SetText(text_);

@@ -4,10 +4,10 @@
 // ends editing and raises onSubmit, a press anywhere else (or Cancel) ends editing without it.
 // The field shows its text in textComponent, or the placeholder while the text is empty.
 
-#include <string>
-
 #include "engine/events/event.hpp"
 #include "engine/ui/selectable.hpp"
+
+#include <string>
 
 namespace engine::ui {
 
@@ -17,7 +17,7 @@ enum class ContentType { Standard, IntegerNumber };
 enum class EditKey { Backspace, Submit, Cancel };
 
 class InputField final : public Cloneable<InputField, Selectable>, public IPointerClickHandler {
-public:
+  public:
     InputField() = default;
     InputField(const InputField& other);
 
@@ -54,7 +54,7 @@ public:
 
     void OnPointerClick(const PointerEventData& data) override;
 
-private:
+  private:
     void Refresh();
 
     std::string text_;

@@ -1,8 +1,5 @@
 #include "engine/ui/interface.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
@@ -15,17 +12,12 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::ui {
 
 // ---------------------------------------------------------------- geometry
-
-bool ElementGeometry::ContainsScreenPoint(Vec2 screen) const {
-    const float det = axisX.x * axisY.y - axisX.y * axisY.x;
-    if (std::abs(det) < 1e-12f) return false;
-    const Vec2 d = screen - origin;
-    const Vec2 p{(d.x * axisY.y - d.y * axisY.x) / det, (axisX.x * d.y - axisX.y * d.x) / det};
-    return local.Contains(p);
-}
 
 Rect ElementGeometry::ScreenRect() const {
     const float sx = glm::length(axisX);
@@ -43,7 +35,9 @@ Interface::Interface(Runtime& runtime) : runtime_(runtime) {
     inputHook_ = runtime_.AddStageHook(Stage::Input, [this] { ProcessQueued(); });
 }
 
-Interface::~Interface() { runtime_.RemoveStageHook(Stage::Input, inputHook_); }
+Interface::~Interface() {
+    runtime_.RemoveStageHook(Stage::Input, inputHook_);
+}
 
 void Interface::SetScreenSize(Vec2 pixels) {
     if (!(pixels.x >= 1.0f) || !(pixels.y >= 1.0f)) {
@@ -54,23 +48,32 @@ void Interface::SetScreenSize(Vec2 pixels) {
     screen_ = pixels;
 }
 
-void Interface::QueuePointer(const PointerEvent& event) { queued_.push_back(event); }
+void Interface::QueuePointer(const PointerEvent& event) {
+    queued_.push_back(event);
+}
 
-void Interface::QueueText(std::string utf8) { queuedText_.push_back({std::move(utf8), std::nullopt}); }
+void Interface::QueueText(std::string utf8) {
+    queuedText_.push_back({std::move(utf8), std::nullopt});
+}
 
-void Interface::QueueKey(EditKey key) { queuedText_.push_back({{}, key}); }
+void Interface::QueueKey(EditKey key) {
+    queuedText_.push_back({{}, key});
+}
 
 void Interface::ProcessQueued() {
     std::vector<PointerEvent> pointers;
     pointers.swap(queued_);
-    for (const PointerEvent& e : pointers) Dispatch(e);
+    for (const PointerEvent& e : pointers)
+        Dispatch(e);
     std::vector<TextInput> text;
     text.swap(queuedText_);
     for (const TextInput& t : text) {
         InputField* field = editing_.Get();
         if (!field) continue;
-        if (t.key) field->Key(*t.key);
-        else field->Type(t.text);
+        if (t.key)
+            field->Key(*t.key);
+        else
+            field->Type(t.text);
     }
 }
 
@@ -83,28 +86,33 @@ void Interface::SetEditing(InputField* field) {
 // ---------------------------------------------------------------- registry
 
 Interface::Node* Interface::NodeOf(const GameObject& object) {
-    const auto it = nodes_.find(&object);
-    return it == nodes_.end() ? nullptr : &it->second;
+    return nodes_.Find(&object);
 }
 
 const Interface::Node* Interface::NodeOf(const GameObject& object) const {
-    const auto it = nodes_.find(&object);
-    return it == nodes_.end() ? nullptr : &it->second;
+    return nodes_.Find(&object);
 }
 
 namespace {
 template <class T> void Claim(T*& slot, T& component, const char* what) {
     if (slot && slot != &component) {
-        log::Error("{}: the object already has a {}; this one is ignored", component.DebugName(), what);
+        log::Error("{}: the object already has a {}; this one is ignored", component.DebugName(),
+                   what);
         return;
     }
     slot = &component;
 }
 } // namespace
 
-void Interface::Register(RectTransform& c) { Claim(nodes_[&c.gameObject()].rect, c, "RectTransform"); }
-void Interface::Register(CanvasGroup& c) { Claim(nodes_[&c.gameObject()].group, c, "CanvasGroup"); }
-void Interface::Register(Graphic& c) { Claim(nodes_[&c.gameObject()].graphic, c, "graphic"); }
+void Interface::Register(RectTransform& c) {
+    Claim(nodes_[&c.gameObject()].rect, c, "RectTransform");
+}
+void Interface::Register(CanvasGroup& c) {
+    Claim(nodes_[&c.gameObject()].group, c, "CanvasGroup");
+}
+void Interface::Register(Graphic& c) {
+    Claim(nodes_[&c.gameObject()].graphic, c, "graphic");
+}
 
 void Interface::Register(Canvas& c) {
     Node& node = nodes_[&c.gameObject()];
@@ -114,9 +122,9 @@ void Interface::Register(Canvas& c) {
 }
 
 void Interface::Unregister(const Component& c) {
-    const auto it = nodes_.find(&c.gameObject());
-    if (it == nodes_.end()) return;
-    Node& n = it->second;
+    Node* found = nodes_.Find(&c.gameObject());
+    if (!found) return;
+    Node& n = *found;
     const auto drop = [&c](auto*& slot) {
         if (slot && static_cast<const Component*>(slot) == &c) slot = nullptr;
     };
@@ -127,7 +135,7 @@ void Interface::Unregister(const Component& c) {
         std::erase(canvases_, n.canvas);
         n.canvas = nullptr;
     }
-    if (!n.rect && !n.canvas && !n.group && !n.graphic) nodes_.erase(it);
+    if (!n.rect && !n.canvas && !n.group && !n.graphic) nodes_.Erase(&c.gameObject());
 }
 
 // ---------------------------------------------------------------- queries
@@ -142,10 +150,12 @@ std::vector<RaycastHit> Interface::RaycastAll(Vec2 screen) const {
         if (!v.geometry.ContainsScreenPoint(screen)) return;
         hits.push_back({key, {v.object, &g, key.sortingOrder}});
     });
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const auto& a, const auto& b) { return b.first < a.first; });
     std::vector<RaycastHit> out;
     out.reserve(hits.size());
-    for (auto& h : hits) out.push_back(h.second);
+    for (auto& h : hits)
+        out.push_back(h.second);
     return out;
 }
 
@@ -155,11 +165,12 @@ GameObject* Interface::Raycast(Vec2 screen) const {
     Walker::Key bestKey;
     Walker walker(*this);
     walker.ForEach([&](const Walker::Visit& v, Walker::Key key) {
+        // Cheapest tests first: the graphic's own memory is touched only under the point.
         if (!v.node || !v.node->graphic || !v.blocks) return;
-        const Graphic& g = *v.node->graphic;
-        if (!g.raycastTarget() || !g.isActiveAndEnabled()) return;
         if (best && key < bestKey) return;
         if (!v.geometry.ContainsScreenPoint(screen)) return;
+        const Graphic& g = *v.node->graphic;
+        if (!g.raycastTarget() || !g.isActiveAndEnabled()) return;
         best = v.object;
         bestKey = key;
     });
@@ -200,15 +211,18 @@ std::vector<DrawItem> Interface::CollectDrawItems() const {
         item.pixelScale = glm::length(v.geometry.axisY);
         items.push_back({key, item});
     });
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<DrawItem> out;
     out.reserve(items.size());
-    for (auto& i : items) out.push_back(i.second);
+    for (auto& i : items)
+        out.push_back(i.second);
     return out;
 }
 
 void Interface::ForEachDrawItem(const std::function<void(const DrawItem&)>& fn) const {
-    for (const DrawItem& item : CollectDrawItems()) fn(item);
+    for (const DrawItem& item : CollectDrawItems())
+        fn(item);
 }
 
 } // namespace engine::ui

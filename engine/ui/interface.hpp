@@ -13,21 +13,24 @@
 //             topmost target under the release leads to the same click handler, it is clicked.
 // A press outside the field being edited ends its editing.
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
-
 #include "engine/core/math.hpp"
 #include "engine/core/pointer_event.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/events/event.hpp"
 #include "engine/ui/draw_item.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/object_table.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 #include "engine/ui/rect.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -46,10 +49,10 @@ class Button;
 // Where an element ended up: its rectangle in its own units around its pivot, and the affine
 // map from those units to screen pixels.
 struct ElementGeometry {
-    Rect local;            // relative to the pivot (the pivot is at the origin)
-    Vec2 origin{};         // screen position of the pivot
-    Vec2 axisX{1.0f, 0.0f};  // screen pixels per local unit along local x
-    Vec2 axisY{0.0f, 1.0f};  // ... and along local y
+    Rect local;             // relative to the pivot (the pivot is at the origin)
+    Vec2 origin{};          // screen position of the pivot
+    Vec2 axisX{1.0f, 0.0f}; // screen pixels per local unit along local x
+    Vec2 axisY{0.0f, 1.0f}; // ... and along local y
 
     Vec2 ToScreen(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
     // The rectangle in screen pixels as if unrotated (scale applied), around the same pivot.
@@ -60,6 +63,24 @@ struct ElementGeometry {
     bool ContainsScreenPoint(Vec2 screen) const;
 };
 
+inline bool ElementGeometry::ContainsScreenPoint(Vec2 screen) const {
+    if (axisX.y == 0.0f && axisY.x == 0.0f) {
+        // Unrotated (the usual case): compare in screen space, no division.
+        const float x0 = origin.x + local.x * axisX.x;
+        const float x1 = x0 + local.width * axisX.x;
+        const float y0 = origin.y + local.y * axisY.y;
+        const float y1 = y0 + local.height * axisY.y;
+        return screen.x >= std::min(x0, x1) && screen.x <= std::max(x0, x1) &&
+               screen.y >= std::min(y0, y1) && screen.y <= std::max(y0, y1) && axisX.x != 0.0f &&
+               axisY.y != 0.0f;
+    }
+    const float det = axisX.x * axisY.y - axisX.y * axisY.x;
+    if (std::abs(det) < 1e-12f) return false;
+    const Vec2 d = screen - origin;
+    const Vec2 p{(d.x * axisY.y - d.y * axisY.x) / det, (axisX.x * d.y - axisX.y * d.x) / det};
+    return local.Contains(p);
+}
+
 struct RaycastHit {
     GameObject* object = nullptr;
     const Graphic* graphic = nullptr;
@@ -68,11 +89,11 @@ struct RaycastHit {
 
 struct ClickResult {
     bool clicked = false;
-    std::string message;  // why not, when not clicked
+    std::string message; // why not, when not clicked
 };
 
 class Interface {
-public:
+  public:
     explicit Interface(Runtime& runtime);
     ~Interface();
     Interface(const Interface&) = delete;
@@ -127,7 +148,7 @@ public:
     void Unregister(const Component& c);
     void SetEditing(InputField* field);
 
-private:
+  private:
     // The ui components of one object, so walks need no component searches.
     struct Node {
         RectTransform* rect = nullptr;
@@ -166,8 +187,8 @@ private:
     std::vector<PointerEvent> queued_;
     std::vector<TextInput> queuedText_;
     std::unordered_map<int, Press> presses_;
-    std::unordered_map<const GameObject*, Node> nodes_;
-    std::vector<Canvas*> canvases_;  // in registration order
+    ObjectTable<Node> nodes_;
+    std::vector<Canvas*> canvases_; // in registration order
     Ref<InputField> editing_;
     EventToken inputHook_;
 };

@@ -1,8 +1,6 @@
 // Pointer routing of the interface module: presses, drags, releases, clicks, and the scripted
 // click of a button by name.
 
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
@@ -10,6 +8,8 @@
 #include "engine/ui/canvas_walker.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/interface.hpp"
+
+#include <cmath>
 
 namespace engine::ui {
 namespace {
@@ -31,21 +31,32 @@ template <class H> H* Live(const Ref<Component>& ref) {
     return c && c->isActiveAndEnabled() ? dynamic_cast<H*>(c) : nullptr;
 }
 
-bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 } // namespace
 
-bool Interface::pointerHeld() const { return presses_.contains(0); }
+bool Interface::pointerHeld() const {
+    return presses_.contains(0);
+}
 
 void Interface::Dispatch(const PointerEvent& event) {
     if (!Finite(event.position)) {
-        log::Warning("interface: pointer {} event at a non-finite position dropped", event.pointerId);
+        log::Warning("interface: pointer {} event at a non-finite position dropped",
+                     event.pointerId);
         return;
     }
     switch (event.phase) {
-    case PointerEvent::Phase::Down: Down(event); break;
-    case PointerEvent::Phase::Move: Move(event); break;
-    case PointerEvent::Phase::Up: Up(event); break;
+    case PointerEvent::Phase::Down:
+        Down(event);
+        break;
+    case PointerEvent::Phase::Move:
+        Move(event);
+        break;
+    case PointerEvent::Phase::Up:
+        Up(event);
+        break;
     }
     pointerRouted.Raise(event);
 }
@@ -92,8 +103,8 @@ void Interface::Move(const PointerEvent& event) {
     }
     if (event.position == press.lastDrag) return;
     if (auto* drag = Live<IDragHandler>(press.dragHandler)) {
-        PointerEventData data{event.pointerId, event.position, event.position - press.lastDrag,
-                              press.pressPosition, press.target, current};
+        PointerEventData data{event.pointerId,     event.position, event.position - press.lastDrag,
+                              press.pressPosition, press.target,   current};
         press.lastDrag = event.position;
         drag->OnDrag(data);
     }
@@ -105,19 +116,26 @@ void Interface::Up(const PointerEvent& event) {
     if (it == presses_.end()) return;
     // A release where no move was reported still drags the rest of the way, so the drags of
     // a press always add up to release minus press.
-    if (event.position != it->second.lastDrag) Move({PointerEvent::Phase::Move, event.pointerId, event.position});
+    if (event.position != it->second.lastDrag)
+        Move({PointerEvent::Phase::Move, event.pointerId, event.position});
     const auto again = presses_.find(event.pointerId);
     if (again == presses_.end()) return;
     const Press press = again->second;
     presses_.erase(again);
 
-    GameObject* current = Raycast(event.position);
-    PointerEventData data{event.pointerId, event.position, {}, press.pressPosition, press.target, current};
+    // The target under the release matters only to a click; a plain touch area skips the walk.
+    Component* click = press.clickHandler.Get();
+    const bool mayClick = click && click->isActiveAndEnabled();
+    GameObject* current = mayClick ? Raycast(event.position) : nullptr;
+    PointerEventData data{event.pointerId,     event.position, {},
+                          press.pressPosition, press.target,   current};
     if (auto* up = Live<IPointerUpHandler>(press.upHandler)) up->OnPointerUp(data);
     if (Selectable* s = press.selectable.Get()) s->pointerOver_ = false;
-    Component* click = press.clickHandler.Get();
-    if (click && click->isActiveAndEnabled() && FindHandler<IPointerClickHandler>(current) == click)
-        if (auto* handler = dynamic_cast<IPointerClickHandler*>(click)) handler->OnPointerClick(data);
+    // The up handler may have disabled the clickable (a button checks its own state again).
+    if (mayClick && press.clickHandler.Get() && click->isActiveAndEnabled() &&
+        FindHandler<IPointerClickHandler>(current) == click)
+        if (auto* handler = dynamic_cast<IPointerClickHandler*>(click))
+            handler->OnPointerClick(data);
 }
 
 ClickResult Interface::ClickButton(std::string_view name) {
@@ -136,7 +154,8 @@ ClickResult Interface::ClickButton(std::string_view name) {
         Walker walker(*this);
         const auto visit = walker.Resolve(button->gameObject());
         float alpha = visit ? visit->alpha : 0.0f;
-        if (const Graphic* g = button->targetGraphic(); g && g->isActiveAndEnabled()) alpha *= g->alpha();
+        if (const Graphic* g = button->targetGraphic(); g && g->isActiveAndEnabled())
+            alpha *= g->alpha();
         Vec2 centre{};
         if (!button->IsInteractable()) {
             reason = fmt::format("button '{}' is not interactable", name);
@@ -148,8 +167,11 @@ ClickResult Interface::ClickButton(std::string_view name) {
             centre = visit->geometry.ToScreen(visit->geometry.local.Center());
             GameObject* top = Raycast(centre);
             if (FindHandler<IPointerClickHandler>(top) != button) {
-                reason = top ? fmt::format("button '{}' is covered at its centre by '{}'", name, top->name())
-                             : fmt::format("button '{}' has nothing that takes the pointer at its centre", name);
+                reason =
+                    top ? fmt::format("button '{}' is covered at its centre by '{}'", name,
+                                      top->name())
+                        : fmt::format(
+                              "button '{}' has nothing that takes the pointer at its centre", name);
             }
         }
         if (reason.empty()) {

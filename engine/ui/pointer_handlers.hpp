@@ -15,37 +15,39 @@ class GameObject;
 namespace engine::ui {
 
 struct PointerEventData {
-    int pointerId = 0;          // 0 is the primary pointer
-    Vec2 position{};            // screen pixels, origin bottom-left, y up
-    Vec2 delta{};               // drag: movement since the previous drag notification (or the press)
-    Vec2 pressPosition{};       // where the press began
-    Ref<GameObject> pressTarget;    // the raycast target the press landed on
-    Ref<GameObject> currentTarget;  // the raycast target under the pointer now (may be empty)
+    int pointerId = 0;    // 0 is the primary pointer
+    Vec2 position{};      // screen pixels, origin bottom-left, y up
+    Vec2 delta{};         // drag: movement since the previous drag notification (or the press)
+    Vec2 pressPosition{}; // where the press began
+    Ref<GameObject> pressTarget; // the raycast target the press landed on
+    // The raycast target under the pointer now, where the router needed it (a release that may
+    // click, a drag while a control is held); empty otherwise, to spare a walk of the canvases.
+    Ref<GameObject> currentTarget;
 };
 
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& data) = 0;
 };
 
 // Called on release, on the handler that took the press, wherever the pointer is then.
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& data) = 0;
 };
 
 // Called for each movement of a held pointer, on the handler above the press target.
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEventData& data) = 0;
 };
 
 // Called after the release when the pointer is released over the handler that took the press.
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };

@@ -6,8 +6,8 @@
 namespace engine::ui {
 
 struct Rect {
-    float x = 0.0f;  // left
-    float y = 0.0f;  // bottom
+    float x = 0.0f; // left
+    float y = 0.0f; // bottom
     float width = 0.0f;
     float height = 0.0f;
 

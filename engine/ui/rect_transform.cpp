@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-void RectTransform::Awake() { runtime().Module<Interface>().Register(*this); }
+void RectTransform::Awake() {
+    runtime().Module<Interface>().Register(*this);
+}
 
 void RectTransform::OnDestroy() {
     if (auto* ui = runtime().FindModule<Interface>()) ui->Unregister(*this);

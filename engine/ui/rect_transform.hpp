@@ -16,7 +16,7 @@
 namespace engine::ui {
 
 class RectTransform final : public Cloneable<RectTransform> {
-public:
+  public:
     RectTransform() = default;
     RectTransform(const RectTransform&) = default;
 
@@ -27,7 +27,10 @@ public:
     Vec2 anchorMax() const { return anchorMax_; }
     void SetAnchorMin(Vec2 a) { anchorMin_ = a; }
     void SetAnchorMax(Vec2 a) { anchorMax_ = a; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     // Anchors 0..1 on both axes and no size offset: the element covers its parent.
     void Stretch();
 
@@ -49,7 +52,7 @@ public:
     // active canvas.
     Rect ScreenRect() const;
 
-private:
+  private:
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};

@@ -20,7 +20,7 @@ struct ColorBlock {
 };
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     Selectable() = default;
     Selectable(const Selectable& other);
 
@@ -46,12 +46,12 @@ public:
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
 
-private:
+  private:
     bool interactable_ = true;
     ColorBlock colors_;
     Ref<Graphic> target_;
-    int pressedBy_ = -1;        // pointer id holding the control, -1 when none
-    bool pointerOver_ = false;  // the holding pointer is over the control
+    int pressedBy_ = -1;       // pointer id holding the control, -1 when none
+    bool pointerOver_ = false; // the holding pointer is over the control
     friend class Interface;
 };
 

@@ -54,7 +54,9 @@ Sprite Sprite::FromFile(std::string path) {
 
 namespace {
 std::string Hex(const Color& c) {
-    auto byte = [](float v) { return static_cast<int>(v <= 0.0f ? 0.0f : v >= 1.0f ? 255.0f : v * 255.0f + 0.5f); };
+    auto byte = [](float v) {
+        return static_cast<int>(v <= 0.0f ? 0.0f : v >= 1.0f ? 255.0f : v * 255.0f + 0.5f);
+    };
     return fmt::format("{:02x}{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
 }
 constexpr const char* kDirections[] = {"vertical", "horizontal", "radial"};
@@ -62,15 +64,21 @@ constexpr const char* kDirections[] = {"vertical", "horizontal", "radial"};
 
 std::string Sprite::Key() const {
     switch (shape) {
-    case SpriteShape::Plain: return "plain";
-    case SpriteShape::RoundedRect: return fmt::format("rounded/{}/{}", size, radius);
-    case SpriteShape::Circle: return fmt::format("circle/{}", size);
-    case SpriteShape::Ring: return fmt::format("ring/{}/{}", size, radius);
+    case SpriteShape::Plain:
+        return "plain";
+    case SpriteShape::RoundedRect:
+        return fmt::format("rounded/{}/{}", size, radius);
+    case SpriteShape::Circle:
+        return fmt::format("circle/{}", size);
+    case SpriteShape::Ring:
+        return fmt::format("ring/{}/{}", size, radius);
     case SpriteShape::Gradient:
         return fmt::format("gradient/{}/{}/{}/{}", size, kDirections[static_cast<int>(direction)],
                            Hex(from), Hex(to));
-    case SpriteShape::Icon: return fmt::format("icon:{}/{}", name, size);
-    case SpriteShape::File: return fmt::format("file:{}", name);
+    case SpriteShape::Icon:
+        return fmt::format("icon:{}/{}", name, size);
+    case SpriteShape::File:
+        return fmt::format("file:{}", name);
     }
     return "plain";
 }

@@ -3,10 +3,10 @@
 // meant to be tinted by the image colour), a two-colour gradient, an icon made in code by name,
 // or a PNG file loaded by the renderer. A value type: equal sprites look the same.
 
-#include <string>
-
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
+
+#include <string>
 
 namespace engine::ui {
 
@@ -15,12 +15,12 @@ enum class GradientDirection { Vertical, Horizontal, Radial };
 
 struct Sprite {
     SpriteShape shape = SpriteShape::Plain;
-    int size = 64;                // side of a picture made in code, in pixels
-    float radius = 0.0f;          // corner radius (rounded rectangle) or thickness (ring), pixels
-    Color from = Color::White();  // gradient: bottom, left or centre colour
-    Color to = Color::White();    // gradient: top, right or rim colour
+    int size = 64;               // side of a picture made in code, in pixels
+    float radius = 0.0f;         // corner radius (rounded rectangle) or thickness (ring), pixels
+    Color from = Color::White(); // gradient: bottom, left or centre colour
+    Color to = Color::White();   // gradient: top, right or rim colour
     GradientDirection direction = GradientDirection::Vertical;
-    std::string name;             // icon name (Icon) or PNG path relative to the assets (File)
+    std::string name; // icon name (Icon) or PNG path relative to the assets (File)
 
     static Sprite Plain() { return {}; }
     static Sprite RoundedRect(float cornerRadius, int size = 64);

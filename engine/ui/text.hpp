@@ -3,9 +3,9 @@
 // units. Labels do not take the pointer unless asked: most sit on top of buttons or of the play
 // area, and a press should reach what is under them.
 
-#include <string>
-
 #include "engine/ui/graphic.hpp"
+
+#include <string>
 
 namespace engine::ui {
 
@@ -13,7 +13,7 @@ enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
 class Text final : public Cloneable<Text, Graphic> {
-public:
+  public:
     Text() : Cloneable(Color::Black(), false) {}
     explicit Text(std::string text, float fontSize = 32.0f) : Text() {
         text_ = std::move(text);
@@ -38,7 +38,7 @@ public:
     bool wrap() const { return wrap_; }
     void SetWrap(bool on) { wrap_ = on; }
 
-private:
+  private:
     std::string text_;
     float fontSize_ = 32.0f;
     HorizontalAlign horizontal_ = HorizontalAlign::Center;

@@ -8,10 +8,14 @@ std::size_t SequenceLength(std::string_view s, std::size_t i) {
     const auto lead = static_cast<unsigned char>(s[i]);
     std::size_t n = 0;
     if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) n = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) n = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) n = 4;
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        n = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        n = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        n = 4;
+    else
+        return 0;
     if (i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k)
         if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
@@ -23,7 +27,9 @@ std::size_t SequenceLength(std::string_view s, std::size_t i) {
     return n;
 }
 
-bool StartsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool StartsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -66,7 +72,8 @@ std::string RemoveLast(std::string_view text) {
     std::size_t end = text.size() - 1;
     // Step back over continuation bytes to the lead byte, but only as far as a sequence can be.
     std::size_t start = end;
-    while (start > 0 && end - start < 3 && StartsContinuation(static_cast<unsigned char>(text[start])))
+    while (start > 0 && end - start < 3 &&
+           StartsContinuation(static_cast<unsigned char>(text[start])))
         --start;
     if (SequenceLength(text, start) != end - start + 1) start = end;
     return std::string(text.substr(0, start));

@@ -1,10 +1,10 @@
 #pragma once
 // The text rules of an input field, as plain functions: what typed text a field keeps.
 
+#include "engine/ui/input_field.hpp"
+
 #include <string>
 #include <string_view>
-
-#include "engine/ui/input_field.hpp"
 
 namespace engine::ui::text_edit {
 

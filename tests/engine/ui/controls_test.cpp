@@ -1,8 +1,8 @@
 // Buttons: the state tint they put on their graphic, and the scripted click by object name.
 
-#include <functional>
-
 #include "ui_fixture.hpp"
+
+#include <functional>
 
 namespace uitest {
 namespace {
@@ -40,7 +40,7 @@ TEST_F(Controls, TheTintFollowsTheButtonsState) {
     EXPECT_EQ(DrawnColor(), base * tints.normal);
     Press({600, 1150});
     EXPECT_EQ(DrawnColor(), base * tints.pressed);
-    Move({100, 100});  // held, but the finger left the button
+    Move({100, 100}); // held, but the finger left the button
     EXPECT_EQ(DrawnColor(), base * tints.normal);
     Move({650, 1120});
     EXPECT_EQ(DrawnColor(), base * tints.pressed);
@@ -52,7 +52,7 @@ TEST_F(Controls, TheTintFollowsTheButtonsState) {
     auto& group = canvas.AddComponent<ui::CanvasGroup>();
     group.SetInteractable(false);
     EXPECT_EQ(DrawnColor(), base * tints.disabled);
-    group.SetEnabled(false);  // a disabled group says nothing
+    group.SetEnabled(false); // a disabled group says nothing
     EXPECT_EQ(DrawnColor(), base * tints.normal);
     // The colour itself is never touched, so tweens of it and the tint do not fight.
     EXPECT_EQ(image.color(), base);
@@ -77,11 +77,11 @@ struct ClickCase {
     const char* name;
     std::function<void(ButtonScene&)> setup;
     bool clicked;
-    const char* message;  // part of the reason when not clicked
+    const char* message; // part of the reason when not clicked
 };
 
 class ClickByName : public ::testing::TestWithParam<ClickCase> {
-protected:
+  protected:
     ButtonScene f;
 };
 
@@ -111,21 +111,27 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true, ""},
         ClickCase{"?Unknown", nullptr, false, "no active button named 'nothing'"},
-        ClickCase{"Inactive", [](ButtonScene& f) { f.buttonObject.SetActive(false); }, false, "no active button"},
+        ClickCase{"Inactive", [](ButtonScene& f) { f.buttonObject.SetActive(false); }, false,
+                  "no active button"},
         ClickCase{"NotInteractable", [](ButtonScene& f) { f.button.SetInteractable(false); }, false,
                   "not interactable"},
-        ClickCase{"InAGroupThatIsNotInteractable",
-                  [](ButtonScene& f) { f.canvas.AddComponent<ui::CanvasGroup>().SetInteractable(false); }, false,
-                  "not interactable"},
-        ClickCase{"FadedOut", [](ButtonScene& f) { f.canvas.AddComponent<ui::CanvasGroup>().SetAlpha(0.0f); },
+        ClickCase{
+            "InAGroupThatIsNotInteractable",
+            [](ButtonScene& f) { f.canvas.AddComponent<ui::CanvasGroup>().SetInteractable(false); },
+            false, "not interactable"},
+        ClickCase{"FadedOut",
+                  [](ButtonScene& f) { f.canvas.AddComponent<ui::CanvasGroup>().SetAlpha(0.0f); },
                   false, "invisible"},
         ClickCase{"CoveredByABlackScreen",
-                  [](ButtonScene& f) { f.Box(f.MakeCanvas("Cover", 5), "blackImage", {0, 0, 720, 1280}); }, false,
-                  "covered at its centre by 'blackImage'"},
-        ClickCase{"NotUnderACanvas",
-                  [](ButtonScene& f) { f.buttonObject.SetParent(nullptr); }, false, "not under an active canvas"},
+                  [](ButtonScene& f) {
+                      f.Box(f.MakeCanvas("Cover", 5), "blackImage", {0, 0, 720, 1280});
+                  },
+                  false, "covered at its centre by 'blackImage'"},
+        ClickCase{"NotUnderACanvas", [](ButtonScene& f) { f.buttonObject.SetParent(nullptr); },
+                  false, "not under an active canvas"},
         ClickCase{"NoGraphicToTakeThePointer",
-                  [](ButtonScene& f) { f.image.SetRaycastTarget(false); }, false, "covered at its centre by 'TouchArea'"}),
+                  [](ButtonScene& f) { f.image.SetRaycastTarget(false); }, false,
+                  "covered at its centre by 'TouchArea'"}),
     [](const ::testing::TestParamInfo<ClickCase>& info) {
         return std::string(info.param.name[0] == '?' ? info.param.name + 1 : info.param.name);
     });
@@ -150,7 +156,8 @@ TEST_F(Controls, ACopiedButtonWorksOnItsOwnWithoutTheOriginalsHandlers) {
     EXPECT_TRUE(ui.ClickButton("copy").clicked);
     EXPECT_EQ(clicks, 0);
     copied->SetInteractable(false);
-    EXPECT_EQ(DrawnColor(), image.color() * button.colors().normal) << "the original keeps its tint";
+    EXPECT_EQ(DrawnColor(), image.color() * button.colors().normal)
+        << "the original keeps its tint";
 }
 
 } // namespace

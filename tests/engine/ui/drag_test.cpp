@@ -20,12 +20,13 @@ TEST_F(Drags, DeltasAreTheMovementSinceThePreviousDragAndAddUpToTheWholeGesture)
     Press({10, 10});
     Move({15, 10});
     Move({15, 30});
-    Move({15, 30});  // no movement: no notification
-    Move({150, 150});  // over the panel: still the touch area's drag
+    Move({15, 30});   // no movement: no notification
+    Move({150, 150}); // over the panel: still the touch area's drag
     Release({140, 120});
     EXPECT_EQ(touch.drags, (std::vector<Vec2>{{5, 0}, {0, 20}, {135, 120}, {-10, -30}}));
     Vec2 sum{};
-    for (Vec2 d : touch.drags) sum += d;
+    for (Vec2 d : touch.drags)
+        sum += d;
     EXPECT_EQ(sum, Vec2(140, 120) - Vec2(10, 10));
     EXPECT_TRUE(panelProbe.drags.empty());
 }
@@ -67,7 +68,7 @@ TEST_F(Drags, PointersAreIndependent) {
 }
 
 TEST_F(Drags, DeltasAreScreenPixelsWhateverTheCanvasScale) {
-    ui.SetScreenSize({1440, 2560});  // the canvas now has two pixels a unit
+    ui.SetScreenSize({1440, 2560}); // the canvas now has two pixels a unit
     Press({10, 10});
     Move({30, 50});
     Release({30, 50});

@@ -1,10 +1,10 @@
 // The walk the renderer draws from: visible graphics in draw order with their screen
 // rectangles, final colours and drawable data.
 
-#include <optional>
-
 #include "engine/core/log.hpp"
 #include "ui_fixture.hpp"
+
+#include <optional>
 
 namespace uitest {
 namespace {
@@ -15,7 +15,8 @@ using engine::GameObject;
 struct DrawWalk : UiTest {
     std::vector<std::string> Order() const {
         std::vector<std::string> names;
-        ui.ForEachDrawItem([&](const ui::DrawItem& item) { names.push_back(item.graphic->gameObject().name()); });
+        ui.ForEachDrawItem(
+            [&](const ui::DrawItem& item) { names.push_back(item.graphic->gameObject().name()); });
         return names;
     }
     std::optional<ui::DrawItem> Find(const std::string& name) const {
@@ -35,7 +36,7 @@ TEST_F(DrawWalk, CanvasesDrawBySortingOrderAndTheirTreesInHierarchyOrder) {
     EXPECT_EQ(Order(), (std::vector<std::string>{"Z", "X", "X1", "Y"}));
     coins.GetComponent<ui::Canvas>()->SetSortingOrder(2);
     EXPECT_EQ(Order(), (std::vector<std::string>{"X", "X1", "Y", "Z"}));
-    coins.GetComponent<ui::Canvas>()->SetSortingOrder(1);  // a tie: the earlier canvas first
+    coins.GetComponent<ui::Canvas>()->SetSortingOrder(1); // a tie: the earlier canvas first
     EXPECT_EQ(Order(), (std::vector<std::string>{"X", "X1", "Y", "Z"}));
     // Moving an element moves its tree into the new place in the order.
     x.SetParent(&coins.child(0), false);
@@ -78,7 +79,7 @@ TEST_F(DrawWalk, AlphaIsMultipliedDownTheGroupsAndInvisibleGraphicsAreLeftOut) {
 }
 
 TEST_F(DrawWalk, ItemsCarryWhatTheRendererNeeds) {
-    ui.SetScreenSize({1440, 2560});  // two pixels a unit
+    ui.SetScreenSize({1440, 2560}); // two pixels a unit
     auto& canvas = MakeCanvas("Main");
     auto& bar = Box(canvas, "Bar", {100, 100, 200, 20});
     auto& image = *bar.GetComponent<ui::Image>();
@@ -89,13 +90,14 @@ TEST_F(DrawWalk, ItemsCarryWhatTheRendererNeeds) {
     image.SetFillAmount(0.25f);
     bar.transform().SetLocalEulerAngles({0, 0, 30});
     auto& label = Box(canvas, "Label", {0, 0, 300, 50}, false);
-    label.AddComponent<ui::Text>("Level 1", 40.0f).SetAlignment(ui::HorizontalAlign::Left, ui::VerticalAlign::Top);
+    label.AddComponent<ui::Text>("Level 1", 40.0f)
+        .SetAlignment(ui::HorizontalAlign::Left, ui::VerticalAlign::Top);
 
     const auto b = Find("Bar");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->image, &image);
     EXPECT_EQ(b->text, nullptr);
-    EXPECT_EQ(b->rect, (ui::Rect{200, 200, 400, 40}));  // unrotated, about the pivot (0, 0)
+    EXPECT_EQ(b->rect, (ui::Rect{200, 200, 400, 40})); // unrotated, about the pivot (0, 0)
     EXPECT_EQ(b->pivot, Vec2(0, 0));
     EXPECT_NEAR(b->rotationDegrees, 30.0f, 1e-4f);
     EXPECT_EQ(b->image->sprite(), ui::Sprite::RoundedRect(8));
@@ -104,7 +106,7 @@ TEST_F(DrawWalk, ItemsCarryWhatTheRendererNeeds) {
     ASSERT_TRUE(t);
     ASSERT_NE(t->text, nullptr);
     EXPECT_EQ(t->text->text(), "Level 1");
-    EXPECT_FLOAT_EQ(t->pixelScale, 2.0f);  // font size 40 units draws 80 pixels tall
+    EXPECT_FLOAT_EQ(t->pixelScale, 2.0f); // font size 40 units draws 80 pixels tall
     EXPECT_EQ(t->color, Color::Black());
 }
 
@@ -130,13 +132,23 @@ TEST_F(DrawWalk, OneGraphicAnObjectAndDestroyedOnesAreGone) {
 TEST(Sprites, KeysTellDifferentPicturesApart) {
     using ui::Sprite;
     const std::vector<Sprite> sprites{
-        Sprite::Plain(), Sprite::RoundedRect(8), Sprite::RoundedRect(12), Sprite::Circle(), Sprite::Circle(128),
-        Sprite::Ring(4), Sprite::Gradient(engine::Color::White(), engine::Color::Black(), ui::GradientDirection::Vertical),
-        Sprite::Gradient(engine::Color::White(), engine::Color::Black(), ui::GradientDirection::Radial),
-        Sprite::Icon("gear"), Sprite::Icon("lock"), Sprite::FromFile("pictures/hero.png")};
+        Sprite::Plain(),
+        Sprite::RoundedRect(8),
+        Sprite::RoundedRect(12),
+        Sprite::Circle(),
+        Sprite::Circle(128),
+        Sprite::Ring(4),
+        Sprite::Gradient(engine::Color::White(), engine::Color::Black(),
+                         ui::GradientDirection::Vertical),
+        Sprite::Gradient(engine::Color::White(), engine::Color::Black(),
+                         ui::GradientDirection::Radial),
+        Sprite::Icon("gear"),
+        Sprite::Icon("lock"),
+        Sprite::FromFile("pictures/hero.png")};
     for (std::size_t i = 0; i < sprites.size(); ++i)
         for (std::size_t j = 0; j < sprites.size(); ++j)
-            EXPECT_EQ(sprites[i].Key() == sprites[j].Key(), i == j) << sprites[i].Key() << " / " << sprites[j].Key();
+            EXPECT_EQ(sprites[i].Key() == sprites[j].Key(), i == j)
+                << sprites[i].Key() << " / " << sprites[j].Key();
 }
 
 } // namespace

@@ -33,15 +33,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AppendCase{"Plain", "ab", "cd", ContentType::Standard, 0, "abcd"},
         AppendCase{"OneLineOnly", "", "a\nb\tc\x7f", ContentType::Standard, 0, "abc"},
-        AppendCase{"MultiByteCharactersStayWhole", "", "h\xc3\xa9\xe2\x82\xac", ContentType::Standard, 0,
-                   "h\xc3\xa9\xe2\x82\xac"},
-        AppendCase{"BrokenBytesAreDropped", "", "a\xc3(b\xff\xed\xa0\x80" "c", ContentType::Standard, 0, "a(bc"},
-        AppendCase{"LimitCountsCharactersNotBytes", "\xc3\xa9", "\xc3\xa9\xc3\xa9x", ContentType::Standard, 3,
-                   "\xc3\xa9\xc3\xa9\xc3\xa9"},
+        AppendCase{"MultiByteCharactersStayWhole", "", "h\xc3\xa9\xe2\x82\xac",
+                   ContentType::Standard, 0, "h\xc3\xa9\xe2\x82\xac"},
+        AppendCase{"BrokenBytesAreDropped", "",
+                   "a\xc3(b\xff\xed\xa0\x80"
+                   "c",
+                   ContentType::Standard, 0, "a(bc"},
+        AppendCase{"LimitCountsCharactersNotBytes", "\xc3\xa9", "\xc3\xa9\xc3\xa9x",
+                   ContentType::Standard, 3, "\xc3\xa9\xc3\xa9\xc3\xa9"},
         AppendCase{"AFullFieldTakesNothing", "abc", "d", ContentType::Standard, 3, "abc"},
         AppendCase{"IntegerKeepsDigits", "", "1a2 3", ContentType::IntegerNumber, 0, "123"},
-        AppendCase{"IntegerTakesALeadingMinusOnly", "", "-4-2", ContentType::IntegerNumber, 0, "-42"},
-        AppendCase{"IntegerRefusesAMinusAfterDigits", "7", "-", ContentType::IntegerNumber, 0, "7"}),
+        AppendCase{"IntegerTakesALeadingMinusOnly", "", "-4-2", ContentType::IntegerNumber, 0,
+                   "-42"},
+        AppendCase{"IntegerRefusesAMinusAfterDigits", "7", "-", ContentType::IntegerNumber, 0,
+                   "7"}),
     [](const ::testing::TestParamInfo<AppendCase>& info) { return info.param.name; });
 
 TEST(TextRules, RemoveLastTakesOneWholeCharacter) {
@@ -61,7 +66,8 @@ struct Fields : UiTest {
     GameObject& fieldObject = Box(canvas, "levelInputField", {100, 600, 300, 80});
     ui::InputField& field = fieldObject.AddComponent<ui::InputField>();
     ui::Text& label = Box(fieldObject, "Text", {0, 0, 300, 80}, false).AddComponent<ui::Text>();
-    ui::Text& hint = Box(fieldObject, "Placeholder", {0, 0, 300, 80}, false).AddComponent<ui::Text>("level");
+    ui::Text& hint =
+        Box(fieldObject, "Placeholder", {0, 0, 300, 80}, false).AddComponent<ui::Text>("level");
     Journal events;
 
     Fields() {
@@ -69,7 +75,8 @@ struct Fields : UiTest {
         field.SetTextComponent(&label);
         field.SetPlaceholder(&hint);
         field.SetContentType(ContentType::IntegerNumber);
-        field.onValueChanged.Add([this](const std::string& t) { events.push_back("changed:" + t); });
+        field.onValueChanged.Add(
+            [this](const std::string& t) { events.push_back("changed:" + t); });
         field.onSubmit.Add([this](const std::string& t) { events.push_back("submit:" + t); });
         field.onEndEdit.Add([this](const std::string& t) { events.push_back("end:" + t); });
     }
@@ -84,7 +91,7 @@ struct Fields : UiTest {
 };
 
 TEST_F(Fields, ClickTypeAndSubmit) {
-    Type("5");  // not editing yet: dropped
+    Type("5"); // not editing yet: dropped
     EXPECT_TRUE(field.text().empty());
     Tap({200, 640});
     EXPECT_TRUE(field.isEditing());
@@ -93,14 +100,15 @@ TEST_F(Fields, ClickTypeAndSubmit) {
     ui.QueueText("x2");
     ui.QueueKey(EditKey::Backspace);
     ui.QueueText("7");
-    rt.Step();  // text and keys keep their order within a frame
+    rt.Step(); // text and keys keep their order within a frame
     EXPECT_EQ(field.text(), "17");
     EXPECT_EQ(label.text(), "17");
     EXPECT_FALSE(hint.enabled());
     Key(EditKey::Submit);
     EXPECT_FALSE(field.isEditing());
     EXPECT_EQ(ui.editingField(), nullptr);
-    EXPECT_EQ(events, (Journal{"changed:1", "changed:12", "changed:1", "changed:17", "submit:17", "end:17"}));
+    EXPECT_EQ(events, (Journal{"changed:1", "changed:12", "changed:1", "changed:17", "submit:17",
+                               "end:17"}));
     EXPECT_TRUE(journal.empty()) << "the touch area under the field heard nothing";
 }
 
@@ -136,7 +144,7 @@ TEST_F(Fields, SetTextFollowsTheSameRulesAndTheEmptyTextShowsThePlaceholder) {
     field.SetText("4a56");
     EXPECT_EQ(field.text(), "45");
     EXPECT_FALSE(hint.enabled());
-    field.SetText("45");  // unchanged: no event
+    field.SetText("45"); // unchanged: no event
     field.SetText("");
     EXPECT_TRUE(hint.enabled());
     EXPECT_EQ(events, (Journal{"changed:45", "changed:"}));

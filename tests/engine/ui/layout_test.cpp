@@ -1,10 +1,10 @@
 // Rect layout: anchors, pivot, size, anchored position, scale and rotation give the screen
 // rectangle, and the canvas scales its reference resolution to the screen.
 
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "ui_fixture.hpp"
+
+#include <cmath>
 
 namespace uitest {
 namespace {
@@ -14,7 +14,7 @@ using engine::GameObject;
 struct Placement {
     const char* name;
     Vec2 anchorMin, anchorMax, pivot, size, position;
-    ui::Rect expected;  // on the 720 x 1280 canvas
+    ui::Rect expected; // on the 720 x 1280 canvas
 };
 
 class Layout : public UiTest, public ::testing::WithParamInterface<Placement> {};
@@ -33,12 +33,37 @@ TEST_P(Layout, AnchorsPivotAndSizeGiveTheScreenRectangle) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Layout,
     ::testing::Values(
-        Placement{"Centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}, {310, 615, 100, 50}},
-        Placement{"FromTheBottomLeftCorner", {0, 0}, {0, 0}, {0, 0}, {30, 40}, {10, 20}, {10, 20, 30, 40}},
-        Placement{"StretchedWithAMargin", {0, 0}, {1, 1}, {.5f, .5f}, {-20, -40}, {0, 0}, {10, 20, 700, 1240}},
-        Placement{"PinnedToTheTopRight", {1, 1}, {1, 1}, {1, 1}, {100, 100}, {-10, -10}, {610, 1170, 100, 100}},
+        Placement{
+            "Centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {0, 0}, {310, 615, 100, 50}},
+        Placement{"FromTheBottomLeftCorner",
+                  {0, 0},
+                  {0, 0},
+                  {0, 0},
+                  {30, 40},
+                  {10, 20},
+                  {10, 20, 30, 40}},
+        Placement{"StretchedWithAMargin",
+                  {0, 0},
+                  {1, 1},
+                  {.5f, .5f},
+                  {-20, -40},
+                  {0, 0},
+                  {10, 20, 700, 1240}},
+        Placement{"PinnedToTheTopRight",
+                  {1, 1},
+                  {1, 1},
+                  {1, 1},
+                  {100, 100},
+                  {-10, -10},
+                  {610, 1170, 100, 100}},
         Placement{"ATopBar", {0, 1}, {1, 1}, {.5f, 1}, {0, 100}, {0, 0}, {0, 1180, 720, 100}},
-        Placement{"PivotOffCentre", {.5f, .5f}, {.5f, .5f}, {0, 1}, {100, 100}, {0, 0}, {360, 540, 100, 100}}),
+        Placement{"PivotOffCentre",
+                  {.5f, .5f},
+                  {.5f, .5f},
+                  {0, 1},
+                  {100, 100},
+                  {0, 0},
+                  {360, 540, 100, 100}}),
     [](const ::testing::TestParamInfo<Placement>& info) { return info.param.name; });
 
 struct Screens {
@@ -78,13 +103,14 @@ TEST_P(CanvasScale, TheReferenceResolutionIsScaledToTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasScale,
-    ::testing::Values(Screens{"Reference", ui::ScaleMode::ScaleWithScreenSize, 0, {720, 1280}, 1},
-                      Screens{"DoubleMatchingWidth", ui::ScaleMode::ScaleWithScreenSize, 0, {1440, 2560}, 2},
-                      Screens{"WiderMatchingWidth", ui::ScaleMode::ScaleWithScreenSize, 0, {1080, 1280}, 1.5f},
-                      Screens{"WiderMatchingHeight", ui::ScaleMode::ScaleWithScreenSize, 1, {1080, 1280}, 1},
-                      // Twice as wide, half as tall: the log blend at 0.5 keeps the scale 1.
-                      Screens{"BlendedHalfWay", ui::ScaleMode::ScaleWithScreenSize, 0.5f, {1440, 640}, 1},
-                      Screens{"ConstantPixelSize", ui::ScaleMode::ConstantPixelSize, 0, {1000, 500}, 3}),
+    ::testing::Values(
+        Screens{"Reference", ui::ScaleMode::ScaleWithScreenSize, 0, {720, 1280}, 1},
+        Screens{"DoubleMatchingWidth", ui::ScaleMode::ScaleWithScreenSize, 0, {1440, 2560}, 2},
+        Screens{"WiderMatchingWidth", ui::ScaleMode::ScaleWithScreenSize, 0, {1080, 1280}, 1.5f},
+        Screens{"WiderMatchingHeight", ui::ScaleMode::ScaleWithScreenSize, 1, {1080, 1280}, 1},
+        // Twice as wide, half as tall: the log blend at 0.5 keeps the scale 1.
+        Screens{"BlendedHalfWay", ui::ScaleMode::ScaleWithScreenSize, 0.5f, {1440, 640}, 1},
+        Screens{"ConstantPixelSize", ui::ScaleMode::ConstantPixelSize, 0, {1000, 500}, 3}),
     [](const ::testing::TestParamInfo<Screens>& info) { return info.param.name; });
 
 struct Transforms : UiTest {
@@ -110,7 +136,7 @@ TEST_F(Transforms, TheAnchoredPositionIsTheTransformsLocalPosition) {
 TEST_F(Transforms, ScaleGrowsAboutThePivotAndIsInherited) {
     auto& rect = *parent.GetComponent<ui::RectTransform>();
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition({250, 400});  // centre stays at (250, 400)
+    rect.SetAnchoredPosition({250, 400}); // centre stays at (250, 400)
     parent.transform().SetLocalScale({2, 0.5f, 1});
     EXPECT_EQ(rect.ScreenRect(), (ui::Rect{-50, 300, 600, 200}));
     auto& child = Box(parent, "Child", {0, 0, 10, 10});
@@ -127,8 +153,8 @@ TEST_F(Transforms, RotationTurnsTheElementAboutItsPivotForThePointerToo) {
     const auto g = ui.GeometryOf(bar);
     ASSERT_TRUE(g);
     EXPECT_NEAR(g->RotationDegrees(), 90.0f, 1e-3f);
-    EXPECT_TRUE(g->ContainsScreenPoint({360, 720}));   // along the turned length
-    EXPECT_FALSE(g->ContainsScreenPoint({440, 640}));  // where the length was before
+    EXPECT_TRUE(g->ContainsScreenPoint({360, 720}));  // along the turned length
+    EXPECT_FALSE(g->ContainsScreenPoint({440, 640})); // where the length was before
     EXPECT_EQ(ui.Raycast({360, 720}), &bar);
     EXPECT_EQ(ui.Raycast({440, 640}), nullptr);
 }
@@ -173,7 +199,7 @@ TEST_F(Transforms, BadSettingsAreRefusedWithAMessageAndChangeNothing) {
     EXPECT_EQ(image.fillAmount(), 1.0f);
     EXPECT_EQ(image.fillOrigin(), 0);
     EXPECT_EQ(text.fontSize(), 20.0f);
-    EXPECT_EQ(log.Lines().size(), 7u);  // the NaN match is ignored silently, as a clamp would
+    EXPECT_EQ(log.Lines().size(), 7u); // the NaN match is ignored silently, as a clamp would
     // Out-of-range values that have a natural limit are clamped instead.
     image.SetFillAmount(1.5f);
     EXPECT_EQ(image.fillAmount(), 1.0f);

@@ -1,12 +1,11 @@
 // Where a press goes: the topmost raycast target under the pointer, by canvas sorting order
 // then hierarchy order, with canvas groups, raycast flags and controls deciding on the way.
 
+#include "engine/core/log.hpp"
+#include "ui_fixture.hpp"
+
 #include <cmath>
 #include <functional>
-
-#include "engine/core/log.hpp"
-
-#include "ui_fixture.hpp"
 
 namespace uitest {
 namespace {
@@ -34,7 +33,7 @@ struct RoutingCase {
 };
 
 class Routing : public UiTest, public ::testing::WithParamInterface<RoutingCase> {
-protected:
+  protected:
     Layout Build() {
         Layout l{};
         l.main = &MakeCanvas("Main", 0);
@@ -75,41 +74,53 @@ INSTANTIATE_TEST_SUITE_P(
         RoutingCase{"ANonTargetLabelPassesThePressToItsParent", nullptr, {115, 115}, kPanel},
         RoutingCase{"RaycastTargetOffLetsThePressThrough",
                     [](Layout& l) { l.panel->GetComponent<ui::Image>()->SetRaycastTarget(false); },
-                    {200, 200}, kTouch},
-        RoutingCase{"InactiveElementIsSkipped", [](Layout& l) { l.panel->SetActive(false); },
-                    {200, 200}, kTouch},
+                    {200, 200},
+                    kTouch},
+        RoutingCase{"InactiveElementIsSkipped",
+                    [](Layout& l) { l.panel->SetActive(false); },
+                    {200, 200},
+                    kTouch},
         RoutingCase{"DisabledGraphicIsSkipped",
                     [](Layout& l) { l.panel->GetComponent<ui::Image>()->SetEnabled(false); },
-                    {200, 200}, kTouch},
+                    {200, 200},
+                    kTouch},
         RoutingCase{"ABlockingElementStopsEverythingUnderIt",
-                    [](Layout& l) { l.cover->SetActive(true); }, {200, 200}, {}},
+                    [](Layout& l) { l.cover->SetActive(true); },
+                    {200, 200},
+                    {}},
         RoutingCase{"AGroupThatDoesNotBlockLetsThePressThrough",
                     [](Layout& l) {
                         l.cover->SetActive(true);
                         l.cover->AddComponent<ui::CanvasGroup>().SetBlocksRaycasts(false);
                     },
-                    {200, 200}, kPanel},
-        RoutingCase{"AGroupThatDoesNotBlockCoversItsWholeBranch",
-                    [](Layout& l) { l.panel->AddComponent<ui::CanvasGroup>().SetBlocksRaycasts(false); },
-                    {115, 115}, kTouch},
+                    {200, 200},
+                    kPanel},
+        RoutingCase{
+            "AGroupThatDoesNotBlockCoversItsWholeBranch",
+            [](Layout& l) { l.panel->AddComponent<ui::CanvasGroup>().SetBlocksRaycasts(false); },
+            {115, 115},
+            kTouch},
         RoutingCase{"AnInvisibleGroupStillBlocks",
                     [](Layout& l) {
                         l.cover->SetActive(true);
                         l.cover->AddComponent<ui::CanvasGroup>().SetAlpha(0.0f);
                     },
-                    {200, 200}, {}},
+                    {200, 200},
+                    {}},
         RoutingCase{"LowerSortingOrderIsUnderneath",
                     [](Layout& l) {
                         l.cover->SetActive(true);
                         l.overlay->GetComponent<ui::Canvas>()->SetSortingOrder(-1);
                     },
-                    {200, 200}, kPanel},
+                    {200, 200},
+                    kPanel},
         RoutingCase{"EqualSortingOrderPutsTheLaterCanvasOnTop",
                     [](Layout& l) {
                         l.cover->SetActive(true);
                         l.overlay->GetComponent<ui::Canvas>()->SetSortingOrder(0);
                     },
-                    {200, 200}, {}},
+                    {200, 200},
+                    {}},
         RoutingCase{"ANestedCanvasWithItsOwnOrderRisesAboveTheOverlay",
                     [](Layout& l) {
                         l.cover->SetActive(true);
@@ -117,17 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
                         nested.SetOverrideSorting(true);
                         nested.SetSortingOrder(2);
                     },
-                    {200, 200}, kPanel},
+                    {200, 200},
+                    kPanel},
         RoutingCase{"ADisabledCanvasTakesNothing",
                     [](Layout& l) { l.main->GetComponent<ui::Canvas>()->SetEnabled(false); },
-                    {200, 200}, {}},
+                    {200, 200},
+                    {}},
         RoutingCase{"ACaptionPassesItsTapToTheButton", nullptr, {600, 850}, {"Button:onClick"}},
         RoutingCase{"ANonInteractableButtonSwallowsThePress",
                     [](Layout& l) { l.button->GetComponent<ui::Button>()->SetInteractable(false); },
-                    {600, 850}, {}},
-        RoutingCase{"AGroupThatIsNotInteractableDisablesTheButton",
-                    [](Layout& l) { l.button->AddComponent<ui::CanvasGroup>().SetInteractable(false); },
-                    {600, 850}, {}},
+                    {600, 850},
+                    {}},
+        RoutingCase{
+            "AGroupThatIsNotInteractableDisablesTheButton",
+            [](Layout& l) { l.button->AddComponent<ui::CanvasGroup>().SetInteractable(false); },
+            {600, 850},
+            {}},
         RoutingCase{"EdgesBelongToTheElement", nullptr, {100, 500}, kPanel},
         RoutingCase{"JustOutsideTheEdgeIsNot", nullptr, {99.5f, 500.5f}, kTouch}),
     [](const ::testing::TestParamInfo<RoutingCase>& info) { return info.param.name; });
@@ -144,7 +160,9 @@ struct Clicks : UiTest {
     Probe& panelProbe = Listen(panel);
     int clicks = 0;
 
-    Clicks() { button.onClick.Add([this] { ++clicks; }); }
+    Clicks() {
+        button.onClick.Add([this] { ++clicks; });
+    }
 };
 
 TEST_F(Clicks, AReleaseAwayFromThePressedElementReleasesItWithoutAClick) {
@@ -163,7 +181,7 @@ TEST_F(Clicks, AButtonClicksOnlyWhenPressAndReleaseAreBothOnIt) {
     EXPECT_EQ(clicks, 0);
     Press({600, 850});
     Move({50, 50});
-    Move({610, 860});  // back over it before the release
+    Move({610, 860}); // back over it before the release
     Release({610, 860});
     EXPECT_EQ(clicks, 1);
 }
@@ -208,8 +226,8 @@ TEST_F(Clicks, ALostReleaseIsEndedByTheNextPress) {
     Press({200, 200});
     Press({50, 50});
     Release({50, 50});
-    EXPECT_EQ(journal, (Journal{"Panel:down", "Panel:drag", "Panel:up", "TouchArea:down", "TouchArea:up",
-                                "TouchArea:click"}));
+    EXPECT_EQ(journal, (Journal{"Panel:down", "Panel:drag", "Panel:up", "TouchArea:down",
+                                "TouchArea:up", "TouchArea:click"}));
 }
 
 TEST_F(Clicks, AReleaseWithoutAPressAndNonFinitePositionsDoNothing) {

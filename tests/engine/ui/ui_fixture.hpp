@@ -3,11 +3,6 @@
 // (720 x 1280 screen and reference: one unit is one pixel, origin bottom-left), and a probe
 // that writes each pointer notification it receives into a journal.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -16,6 +11,10 @@
 #include "engine/ui/interface.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace uitest {
 
@@ -28,7 +27,7 @@ class Probe : public engine::Component,
               public ui::IPointerUpHandler,
               public ui::IDragHandler,
               public ui::IPointerClickHandler {
-public:
+  public:
     explicit Probe(Journal& journal) : journal_(journal) {}
 
     void OnPointerDown(const ui::PointerEventData& d) override { Note("down", d); }
@@ -42,7 +41,7 @@ public:
     std::vector<Vec2> drags;
     ui::PointerEventData last;
 
-private:
+  private:
     void Note(const char* what, const ui::PointerEventData& d) {
         journal_.push_back(gameObject().name() + ":" + what);
         last = d;

@@ -17,6 +17,7 @@ struct RenderStats {
     std::size_t drawCalls = 0;  // of the last frame
     std::size_t meshInstances = 0;
     std::size_t visibleMeshInstances = 0;  // inside the camera's view (all of them for the null renderer)
+    std::size_t coarseMeshInstances = 0;   // of those, drawn as their coarse stand-ins
     std::size_t shadows = 0;
     std::size_t particles = 0;
     std::size_t canvasQuads = 0;

@@ -109,6 +109,7 @@ struct GlRenderer::Impl {
 
     std::vector<std::size_t> order;
     std::size_t visibleMeshes = 0;
+    std::size_t coarseMeshes = 0;
     std::vector<float> depths;   // view depth of each mesh instance, by frame index
     std::vector<MeshId> drawn;   // the mesh or its coarse stand-in, by frame index
     std::vector<MeshInstanceData> instances;
@@ -308,6 +309,7 @@ std::size_t GlRenderer::Impl::DrawMeshes(const RenderFrame& frame, const Mat4& v
         const float pixels = bounds.radius * pixelsPerUnit / (perspective ? std::max(depth, 1e-3f) : 1.0f);
         if (pixels < kCullBelowPixels) continue;
         drawn[i] = pixels < kCoarseBelowPixels ? meshes->Coarse(m.mesh) : m.mesh;
+        if (drawn[i] != m.mesh) ++coarseMeshes;
         depths[i] = depth;
         order.push_back(i);
     }
@@ -499,7 +501,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const Mat4 viewProjection = frame.camera.projection * frame.camera.view;
-    r.visibleMeshes = 0;
+    r.visibleMeshes = r.coarseMeshes = 0;
     std::size_t draws = r.DrawMeshes(frame, viewProjection);
     draws += r.DrawSky(frame);
     draws += r.DrawShadows(frame, viewProjection);
@@ -522,6 +524,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
     stats_.drawCalls = draws;
     stats_.meshInstances = frame.meshes.size();
     stats_.visibleMeshInstances = r.visibleMeshes;
+    stats_.coarseMeshInstances = r.coarseMeshes;
     stats_.shadows = frame.shadows.size();
     stats_.particles = frame.particles.size();
 }

@@ -112,6 +112,20 @@ TEST_F(GlRendererTest, InstancesOfOneMeshAreOneDrawCall) {
     EXPECT_EQ(renderer_->Stats().meshInstances, 300u);
 }
 
+TEST_F(GlRendererTest, MeshesOutOfViewOrTooSmallAreSkippedAndDistantOnesDrawCoarse) {
+    const auto at = [](Vec3 p, float scale = 1.0f) { return glm::scale(glm::translate(glm::mat4(1.0f), p), Vec3{scale}); };
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, 0}, 2.0f), {}});  // near: full detail
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, 40}), {}});       // far: coarse
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Box), at({1, 0, 40}), {}});          // far, no stand-in
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, -20}), {}});      // behind the camera
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({80, 0, 0}), {}});       // off to the side
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, 500}, 0.01f), {}});  // under a pixel
+    Draw();
+    EXPECT_EQ(renderer_->Stats().visibleMeshInstances, 3u);
+    EXPECT_EQ(renderer_->Stats().coarseMeshInstances, 1u);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 3u) << "sphere, coarse sphere, box";
+}
+
 TEST_F(GlRendererTest, UnknownMeshIsSkippedWithAWarning) {
     log::Capture capture;
     frame_.meshes.push_back({MeshId{4242}, glm::mat4(1.0f), {}});

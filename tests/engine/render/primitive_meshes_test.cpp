@@ -13,7 +13,6 @@ namespace {
 
 struct PrimitiveCase {
     MeshKind kind;
-    bool closed;
     Vec3 extent;  // full size along x, y, z
 };
 
@@ -50,42 +49,45 @@ TEST_P(PrimitiveMeshTest, FitsItsDocumentedSize) {
     }
 }
 
-// Welding equal positions, each edge of a closed surface is used once in each direction.
-TEST_P(PrimitiveMeshTest, ClosedShapesHaveNoOpenEdges) {
-    if (!GetParam().closed) GTEST_SKIP() << "open by design";
-    const MeshData mesh = MakePrimitive(GetParam().kind);
-    const auto key = [](const Vec3& p) {
-        return std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
-    };
-    using Key = decltype(key(Vec3{}));
-    std::map<std::pair<Key, Key>, int> edges;
-    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
-        for (int e = 0; e < 3; ++e) {
-            const Key from = key(mesh.vertices[mesh.indices[t + e]].position);
-            const Key to = key(mesh.vertices[mesh.indices[t + (e + 1) % 3]].position);
-            ++edges[{from, to}];
-        }
-    }
-    for (const auto& [edge, count] : edges) {
-        EXPECT_EQ(count, 1) << "edge used twice in the same direction";
-        const auto back = edges.find({edge.second, edge.first});
-        EXPECT_TRUE(back != edges.end() && back->second == 1) << "open edge";
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PrimitiveMeshTest,
-    testing::Values(PrimitiveCase{MeshKind::Box, true, Vec3{1.0f}}, PrimitiveCase{MeshKind::RoundedBox, true, Vec3{1.0f}},
-                    PrimitiveCase{MeshKind::Sphere, true, Vec3{1.0f}},
-                    PrimitiveCase{MeshKind::Capsule, true, Vec3{1.0f, 2.0f, 1.0f}},
-                    PrimitiveCase{MeshKind::Cylinder, true, Vec3{1.0f, 2.0f, 1.0f}},
-                    PrimitiveCase{MeshKind::Cone, true, Vec3{1.0f}}, PrimitiveCase{MeshKind::Octahedron, true, Vec3{1.0f}},
-                    PrimitiveCase{MeshKind::Plane, false, Vec3{1.0f, 0.0f, 1.0f}}),
+    testing::Values(PrimitiveCase{MeshKind::Box, Vec3{1.0f}}, PrimitiveCase{MeshKind::RoundedBox, Vec3{1.0f}},
+                    PrimitiveCase{MeshKind::Sphere, Vec3{1.0f}},
+                    PrimitiveCase{MeshKind::Capsule, Vec3{1.0f, 2.0f, 1.0f}},
+                    PrimitiveCase{MeshKind::Cylinder, Vec3{1.0f, 2.0f, 1.0f}},
+                    PrimitiveCase{MeshKind::Cone, Vec3{1.0f}}, PrimitiveCase{MeshKind::Octahedron, Vec3{1.0f}},
+                    PrimitiveCase{MeshKind::Plane, Vec3{1.0f, 0.0f, 1.0f}}),
     [](const testing::TestParamInfo<PrimitiveCase>& info) {
         std::string name(MeshKindName(info.param.kind));
         std::erase(name, ' ');
         return name;
     });
+
+// Welding equal positions, each edge of a closed surface is used once in each direction.
+TEST(PrimitiveMeshes, ClosedShapesHaveNoOpenEdges) {
+    for (const MeshKind kind : {MeshKind::Box, MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule,
+                                MeshKind::Cylinder, MeshKind::Cone, MeshKind::Octahedron}) {
+        SCOPED_TRACE(MeshKindName(kind));
+        const MeshData mesh = MakePrimitive(kind);
+        const auto key = [](const Vec3& p) {
+            return std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+        };
+        using Key = decltype(key(Vec3{}));
+        std::map<std::pair<Key, Key>, int> edges;
+        for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+            for (int e = 0; e < 3; ++e) {
+                const Key from = key(mesh.vertices[mesh.indices[t + e]].position);
+                const Key to = key(mesh.vertices[mesh.indices[t + (e + 1) % 3]].position);
+                ++edges[{from, to}];
+            }
+        }
+        for (const auto& [edge, count] : edges) {
+            EXPECT_EQ(count, 1) << "edge used twice in the same direction";
+            const auto back = edges.find({edge.second, edge.first});
+            EXPECT_TRUE(back != edges.end() && back->second == 1) << "open edge";
+        }
+    }
+}
 
 TEST(PrimitiveMeshes, BoxHasFourCornersAFace) {
     const MeshData box = MakeBox();

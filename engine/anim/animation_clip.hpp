@@ -24,21 +24,21 @@ using BonePoseFunction = std::function<void(float normalizedTime, BonePose& pose
 struct BoneTrack {
     // A descendant of the animated object: a name (the first match, depth first) or a path of
     // names separated by '/'.
-    std::string bone;
-    BonePoseFunction pose;
+    std::string bone{};
+    BonePoseFunction pose{};
 };
 
 struct ClipEvent {
     float time = 0.0f; // seconds from the clip's start, 0..duration
-    std::string function;
+    std::string function{};
 };
 
 struct ClipDefinition {
     std::string name = "clip";
     float duration = 1.0f; // seconds
     bool loop = false;
-    std::vector<BoneTrack> tracks;
-    std::vector<ClipEvent> events;
+    std::vector<BoneTrack> tracks{};
+    std::vector<ClipEvent> events{};
 };
 
 class AnimationClip {

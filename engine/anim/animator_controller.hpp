@@ -27,21 +27,21 @@ enum class ParameterKind { Trigger, Bool, Int };
 enum class ConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
 
 struct AnimatorCondition {
-    std::string parameter;
+    std::string parameter{};
     ConditionMode mode = ConditionMode::If;
     int threshold = 0;
 };
 
 struct AnimatorStateDefinition {
-    std::string name;
-    ClipPtr clip; // may be empty: the state holds the rest pose
+    std::string name{};
+    ClipPtr clip{}; // may be empty: the state holds the rest pose
     float speed = 1.0f;
 };
 
 struct AnimatorTransitionDefinition {
-    std::string from; // empty: from any state
-    std::string to;
-    std::vector<AnimatorCondition> conditions;
+    std::string from{}; // empty: from any state
+    std::string to{};
+    std::vector<AnimatorCondition> conditions{};
     bool hasExitTime = false;
     float exitTime = 1.0f;  // normalised time of the state being left
     float duration = 0.1f;  // cross-fade, seconds of the animator's time; 0 switches at once

@@ -43,14 +43,14 @@ struct ParticleEffectSettings {
     Color startColor = Color::White();
 
     float rateOverTime = 10.0f; // particles per second while emitting
-    std::vector<ParticleBurst> bursts;
+    std::vector<ParticleBurst> bursts{};
 
     float coneAngle = 25.0f; // degrees from the forward axis, 0..180
     float coneRadius = 0.0f;
     Vec3 gravity{0.0f};      // world acceleration, units per second squared
 
-    FloatCurve sizeOverLifetime;      // times the start size
-    ColorGradient colorOverLifetime;  // times the start colour
+    FloatCurve sizeOverLifetime{};    // times the start size
+    ColorGradient colorOverLifetime{};// times the start colour
 
     SimulationSpace space = SimulationSpace::World;
 };

@@ -59,7 +59,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 Window::~Window() {
     context_.reset();
     window_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL's video subsystem stays up for the rest of the process: quitting it unloads the GL
+    // driver, whose leftovers then read as leaks, and a later window would start it again.
 }
 
 void Window::UpdateSizes() {

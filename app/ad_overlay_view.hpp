@@ -1,0 +1,40 @@
+#pragma once
+// Draws what the simulated ad network shows, over the game: a full-screen ad with its
+// countdown and close control, and the banner along the bottom (or top) edge. While a
+// full-screen ad is shown it takes every pointer, as a real one would.
+
+#include "engine/core/pointer_event.hpp"
+#include "engine/platform/services/ad_service.hpp"
+#include "engine/render/canvas_draw_list.hpp"
+
+namespace engine {
+class SimulatedAdNetwork;
+}
+
+namespace app {
+
+// Just under the log console, above every canvas of the game.
+inline constexpr int kBannerSortingOrder = (1 << 20) - 2;
+inline constexpr int kAdOverlaySortingOrder = (1 << 20) - 1;
+
+struct AdOverlayLayout {
+    engine::render::Rect screen;
+    engine::render::Rect panel;       // the "video"
+    engine::render::Rect countdown;   // top left
+    engine::render::Rect closeButton; // top right
+};
+
+AdOverlayLayout LayoutAdOverlay(int width, int height);
+// Standard 320x50, large 320x100, rectangle 300x250 (in units of 1/360 of the screen width),
+// smart: the full width, 50 high; centred on the requested edge.
+engine::render::Rect BannerRect(const engine::BannerRequest& request, int width, int height);
+
+void AppendAdOverlay(const engine::SimulatedAdNetwork& network, int width, int height,
+                     engine::render::CanvasDrawList& list);
+
+// False when no full-screen ad is shown: the event is the game's. Otherwise a press on the close
+// control closes the ad, a press elsewhere is a click on it, and nothing reaches the game.
+bool RouteToAdOverlay(engine::SimulatedAdNetwork& network, const engine::PointerEvent& event, int width,
+                      int height);
+
+} // namespace app

@@ -1,0 +1,33 @@
+// suitup: the game in a window or headless, and the prefs tool. See docs/command-line.md.
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "options.hpp"
+#include "prefs_command.hpp"
+#include "run.hpp"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    try {
+        const app::CommandLine command = app::ParseCommandLine(args);
+        if (std::holds_alternative<app::HelpRequest>(command)) {
+            std::cout << app::Usage();
+            return 0;
+        }
+        if (const auto* error = std::get_if<app::CommandLineError>(&command)) {
+            std::cerr << "suitup: " << error->message << "\n(suitup --help lists the options)\n";
+            return 2;
+        }
+        if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))
+            return app::RunPrefsCommand(*prefs, std::cout, std::cerr);
+        return app::RunGame(std::get<app::RunOptions>(command));
+    } catch (const std::exception& e) {
+        // Nothing should get here; if something does, say what instead of aborting.
+        std::cerr << "suitup: stopped by an unexpected error: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,168 @@
+#include "options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+template <class T> std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// Walks the arguments, handing out each option's value and refusing repeats.
+class Cursor {
+public:
+    explicit Cursor(std::span<const std::string_view> args) : args_(args) {}
+    bool Done() const { return index_ >= args_.size(); }
+    std::string_view Next() { return args_[index_++]; }
+    // The value after `option`, or an error when it is missing.
+    std::variant<std::string_view, CommandLineError> Value(std::string_view option) {
+        if (Done() || args_[index_].starts_with("--"))
+            return CommandLineError{fmt::format("{} needs a value", option)};
+        return Next();
+    }
+    // False the second time an option is seen.
+    bool First(std::string_view option) { return seen_.insert(std::string(option)).second; }
+
+private:
+    std::span<const std::string_view> args_;
+    std::size_t index_ = 0;
+    std::set<std::string> seen_;
+};
+
+CommandLine ParsePrefs(Cursor& c) {
+    PrefsOptions o;
+    bool actionGiven = false;
+    while (!c.Done()) {
+        const std::string_view arg = c.Next();
+        if (arg == "--help" || arg == "-h") return HelpRequest{};
+        if (!c.First(arg)) return CommandLineError{fmt::format("prefs: {} given twice", arg)};
+        const bool isAction = arg == "--get" || arg == "--set" || arg == "--reset";
+        if (isAction && actionGiven)
+            return CommandLineError{fmt::format("prefs: {}: only one of --get, --set and --reset at a time", arg)};
+        actionGiven = actionGiven || isAction;
+        if (arg == "--reset") {
+            o.action = PrefsOptions::Action::Reset;
+            continue;
+        }
+        if (arg != "--profile" && arg != "--get" && arg != "--set")
+            return CommandLineError{fmt::format("prefs: unknown argument '{}'", arg)};
+        auto value = c.Value(arg);
+        if (auto* error = std::get_if<CommandLineError>(&value)) return CommandLineError{"prefs: " + error->message};
+        const std::string_view text = std::get<std::string_view>(value);
+        if (arg == "--profile") {
+            o.profile = std::filesystem::path(text);
+        } else if (arg == "--get") {
+            o.action = PrefsOptions::Action::Get;
+            o.key = text;
+        } else {
+            const auto eq = text.find('=');
+            if (eq == std::string_view::npos || eq == 0)
+                return CommandLineError{fmt::format("prefs: --set '{}': expected KEY=VALUE", text)};
+            o.action = PrefsOptions::Action::Set;
+            o.key = text.substr(0, eq);
+            o.value = text.substr(eq + 1);
+        }
+    }
+    return o;
+}
+
+// One option of a run with its value; an error message, or empty.
+std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptions& o) {
+    if (arg == "--profile") {
+        o.profile = std::filesystem::path(text);
+    } else if (arg == "--seed") {
+        const auto seed = ParseWhole<std::uint64_t>(text);
+        if (!seed) return fmt::format("--seed '{}': expected a whole number from 0", text);
+        o.seed = *seed;
+    } else if (arg == "--dt") {
+        const auto dt = ParseDouble(text);
+        if (!dt || *dt <= 0.0 || *dt > 1.0) return fmt::format("--dt '{}': expected seconds above 0, at most 1", text);
+        o.dt = *dt;
+    } else if (arg == "--frames") {
+        const auto frames = ParseWhole<std::int64_t>(text);
+        if (!frames || *frames < 1) return fmt::format("--frames '{}': expected a whole number above 0", text);
+        o.frames = *frames;
+    } else if (arg == "--script") {
+        o.script = std::filesystem::path(text);
+    } else if (arg == "--trace") {
+        o.trace = std::filesystem::path(text);
+    } else if (arg == "--screenshot") {
+        o.screenshot = std::filesystem::path(text);
+    } else if (arg == "--ads") {
+        auto parsed = engine::ParseAdNetworkSettings(text);
+        if (!parsed.settings) return fmt::format("--ads '{}': {}", text, parsed.error);
+        o.ads = *parsed.settings;
+    } else if (arg == "--autoplay") {
+        const auto levels = ParseWhole<int>(text);
+        if (!levels || *levels < 1) return fmt::format("--autoplay '{}': expected a number of levels above 0", text);
+        o.autoplay = *levels;
+    } else {
+        return fmt::format("unknown argument '{}'", arg);
+    }
+    return {};
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+    Cursor c(args);
+    if (!c.Done() && args.front() == "prefs") {
+        c.Next();
+        return ParsePrefs(c);
+    }
+    RunOptions o;
+    while (!c.Done()) {
+        const std::string_view arg = c.Next();
+        if (arg == "--help" || arg == "-h") return HelpRequest{};
+        if (!arg.starts_with("--")) return CommandLineError{fmt::format("unknown argument '{}'", arg)};
+        if (!c.First(arg)) return CommandLineError{fmt::format("{} given twice", arg)};
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        static const std::set<std::string_view> withValue = {"--profile", "--seed",       "--dt",  "--frames", "--script",
+                                                             "--trace",   "--screenshot", "--ads", "--autoplay"};
+        if (!withValue.contains(arg)) return CommandLineError{fmt::format("unknown argument '{}'", arg)};
+        auto value = c.Value(arg);
+        if (auto* error = std::get_if<CommandLineError>(&value)) return *error;
+        if (auto error = ApplyRunOption(arg, std::get<std::string_view>(value), o); !error.empty())
+            return CommandLineError{std::move(error)};
+    }
+    return o;
+}
+
+std::string_view Usage() {
+    return R"(usage:
+  suitup                              window (or headless autoplay when no display is found)
+  suitup --headless [options]         no window
+    --profile DIR    preference storage folder (default: $XDG_DATA_HOME/suitup)
+    --seed N         random seed          --dt S        fixed frame duration
+    --frames N       stop after N frames  --screenshot FILE   PNG of the last frame (window)
+    --script FILE    scripted input       --trace FILE  JSON-lines trace of what happened
+    --autoplay N     the built-in player plays N levels and prints a summary of each
+    --ads SPEC       simulated ad network: fill=always|never|after:S, video=S, outcome=watch|skip
+  suitup prefs [--profile DIR] [--get KEY | --set KEY=VALUE | --reset]
+                                      print all keys as one JSON object, or read/write/clear
+)";
+}
+
+} // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// The command line: a game run (window or headless) or the prefs tool. Parsing never exits or
+// throws; a bad argument comes back as a message naming it.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/platform/services/ad_network_settings.hpp"
+
+namespace app {
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<std::filesystem::path> profile; // none: the default folder
+    std::uint64_t seed = 0;
+    std::optional<double> dt;          // fixed frame duration; none: 1/60 s headless, real time in a window
+    std::optional<std::int64_t> frames;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> trace;
+    std::optional<std::filesystem::path> screenshot;
+    engine::AdNetworkSettings ads;
+    std::optional<int> autoplay;       // levels for the built-in player
+};
+
+struct PrefsOptions {
+    enum class Action { Print, Get, Set, Reset };
+    std::optional<std::filesystem::path> profile;
+    Action action = Action::Print;
+    std::string key;
+    std::string value; // Set only
+};
+
+struct HelpRequest {};
+
+struct CommandLineError {
+    std::string message;
+};
+
+using CommandLine = std::variant<RunOptions, PrefsOptions, HelpRequest, CommandLineError>;
+
+// `args` without the program's name.
+CommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+// The usage text of DESIGN's command line, for --help and after an error.
+std::string_view Usage();
+
+} // namespace app

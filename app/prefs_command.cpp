@@ -1,0 +1,104 @@
+#include "prefs_command.hpp"
+
+#include <charconv>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/prefs/preferences.hpp"
+#include "profile.hpp"
+
+namespace app {
+
+namespace {
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+    return value;
+}
+
+nlohmann::ordered_json AllKeys(const engine::Preferences& prefs) {
+    nlohmann::ordered_json all = nlohmann::ordered_json::object();
+    for (const auto& key : prefs.Keys()) {
+        if (prefs.KindOf(key) == engine::PrefKind::Int) {
+            all[key] = prefs.GetInt(key);
+        } else {
+            all[key] = prefs.GetString(key);
+        }
+    }
+    return all;
+}
+
+} // namespace
+
+int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream& err) {
+    const auto folder = ResolveProfileFolder(options.profile);
+    if (!folder.folder) {
+        err << "suitup prefs: " << folder.error << '\n';
+        return 1;
+    }
+    auto opened = engine::Preferences::Open(*folder.folder);
+    if (!opened) {
+        err << "suitup prefs: " << opened.Error() << '\n';
+        return 1;
+    }
+    engine::Preferences& prefs = opened.Value();
+    // The store never throws, but the JSON writer does on text that is not UTF-8.
+    const auto dump = [](const nlohmann::ordered_json& j) {
+        return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    };
+
+    switch (options.action) {
+    case PrefsOptions::Action::Print:
+        out << dump(AllKeys(prefs)) << '\n';
+        return 0;
+    case PrefsOptions::Action::Get: {
+        const auto kind = prefs.KindOf(options.key);
+        if (!kind) {
+            err << "suitup prefs: no key '" << options.key << "'\n";
+            return 1;
+        }
+        if (*kind == engine::PrefKind::Int) {
+            out << prefs.GetInt(options.key) << '\n';
+        } else {
+            out << prefs.GetString(options.key) << '\n';
+        }
+        return 0;
+    }
+    case PrefsOptions::Action::Set: {
+        const auto kind = prefs.KindOf(options.key);
+        const auto number = WholeNumber(options.value);
+        bool written = false;
+        if (kind == engine::PrefKind::Int || (!kind && number)) {
+            if (!number) {
+                err << "suitup prefs: '" << options.key << "' holds a whole number; '" << options.value
+                    << "' is not one\n";
+                return 1;
+            }
+            written = prefs.SetInt(options.key, *number, engine::Durability::PowerLoss);
+        } else {
+            written = prefs.SetString(options.key, options.value, engine::Durability::PowerLoss);
+        }
+        if (!written || !prefs.Save()) {
+            err << "suitup prefs: could not write '" << options.key << "' to " << prefs.FilePath().string() << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    case PrefsOptions::Action::Reset: {
+        const auto count = prefs.Keys().size();
+        if (!prefs.DeleteAll(engine::Durability::PowerLoss) || !prefs.Save()) {
+            err << "suitup prefs: could not clear " << prefs.FilePath().string() << '\n';
+            return 1;
+        }
+        out << "removed " << count << (count == 1 ? " key" : " keys") << '\n';
+        return 0;
+    }
+    }
+    return 1;
+}
+
+} // namespace app

@@ -1,0 +1,84 @@
+#include "run.hpp"
+
+#include <cstdio>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/trace/trace.hpp"
+#include "engine/platform/window/window.hpp"
+#include "headless_loop.hpp"
+#include "script.hpp"
+#include "script_player.hpp"
+#include "session.hpp"
+#include "window_loop.hpp"
+
+namespace app {
+
+namespace {
+
+// Autoplay needs the run phase to play a level; until the game has one the run only starts up.
+constexpr std::int64_t kAutoplayStartupFrames = 120;
+
+void Say(const std::string& line) { std::fprintf(stderr, "suitup: %s\n", line.c_str()); }
+
+} // namespace
+
+int RunGame(const RunOptions& given) {
+    RunOptions options = given;
+
+    std::optional<Script> script;
+    if (options.script) {
+        auto parsed = LoadScript(*options.script);
+        if (!parsed.script) {
+            Say(parsed.error);
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
+
+    std::unique_ptr<engine::platform::Window> window;
+    if (!options.headless) {
+        window = engine::platform::Window::Open();
+        if (!window) {
+            Say("no display: running headless");
+            if (!options.frames && !script && !options.autoplay) options.autoplay = 1;
+        }
+    }
+    if (!window && !options.frames && !script && !options.autoplay) {
+        Say("a headless run needs --frames N, --script FILE or --autoplay N to know when to stop");
+        return 2;
+    }
+    if (options.autoplay) {
+        Say(fmt::format("--autoplay {}: the built-in player plays levels once the game has its run phase; this "
+                        "build has none yet, so the game only starts up and no level is played",
+                        *options.autoplay));
+        if (!options.frames && !script) options.frames = kAutoplayStartupFrames;
+    }
+
+    auto made = Session::Create(options, window != nullptr);
+    if (auto* error = std::get_if<std::string>(&made)) {
+        Say(*error);
+        return 1;
+    }
+    Session& session = *std::get<std::unique_ptr<Session>>(made);
+
+    std::optional<ScriptPlayer> player;
+    if (script) {
+        player.emplace(session.runtime(), session.ui(), std::move(*script));
+        if (player->UsesTrace())
+            session.trace().SetListener([&player](const engine::Trace::Record& r) { player->OnTrace(r); });
+    }
+    RunControl control(session, player, options.frames);
+
+    const int status = window ? RunWindowLoop(session, *window, control, options.screenshot)
+                              : RunHeadlessLoop(session, control, options.screenshot);
+    if (control.failed()) {
+        Say(control.error());
+        return 1;
+    }
+    return status;
+}
+
+} // namespace app

@@ -1,0 +1,111 @@
+#include "script_player.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/core/pointer_event.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/ui/interface.hpp"
+
+namespace app {
+
+namespace {
+// Game time sums frame durations; a wait of S seconds must not miss its frame by a rounding.
+constexpr double kTimeSlack = 1e-6;
+} // namespace
+
+ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, engine::ui::Interface& ui, Script script)
+    : runtime_(runtime), ui_(ui), script_(std::move(script)) {}
+
+bool ScriptPlayer::UsesTrace() const {
+    for (const auto& line : script_.lines)
+        if (line.kind == ScriptLine::Kind::Until) return true;
+    return false;
+}
+
+void ScriptPlayer::OnTrace(const engine::Trace::Record& record) {
+    if (!waiting_ || waiting_->kind != ScriptLine::Kind::Until) return;
+    const auto type = record.find("type");
+    const auto name = record.find("name");
+    if (type != record.end() && *type == "event" && name != record.end() && *name == waiting_->name) seen_ = true;
+}
+
+void ScriptPlayer::QueuePointer(engine::PointerEvent::Phase phase, engine::Vec2 fraction) {
+    pointer_ = fraction;
+    engine::PointerEvent e;
+    e.phase = phase;
+    e.position = fraction * ui_.screenSize();
+    ui_.QueuePointer(e);
+}
+
+ScriptPlayer::State ScriptPlayer::Fail(const ScriptLine& line, const std::string& why) {
+    error_ = fmt::format("{}:{}: '{}': {}", script_.source, line.number, line.text, why);
+    return State::Failed;
+}
+
+bool ScriptPlayer::StillWaiting() {
+    const double now = runtime_.time().GameTime();
+    switch (waiting_->kind) {
+    case ScriptLine::Kind::Frames:
+    case ScriptLine::Kind::Tap: return framesLeft_ > 0;
+    case ScriptLine::Kind::Wait: return now + kTimeSlack < until_;
+    case ScriptLine::Kind::Until: return !seen_;
+    default: return false;
+    }
+}
+
+ScriptPlayer::State ScriptPlayer::BeforeFrame() {
+    using Phase = engine::PointerEvent::Phase;
+    while (true) {
+        if (waiting_) {
+            if (StillWaiting()) {
+                if (waiting_->kind == ScriptLine::Kind::Until && runtime_.time().GameTime() + kTimeSlack >= until_)
+                    return Fail(*waiting_, fmt::format("no event '{}' within {} s", waiting_->name, waiting_->seconds));
+                return State::Running;
+            }
+            if (releaseAfterTap_) {
+                QueuePointer(Phase::Up, pointer_);
+                releaseAfterTap_ = false;
+            }
+            waiting_ = nullptr;
+        }
+        if (next_ >= script_.lines.size()) return State::Finished;
+        const ScriptLine& line = script_.lines[next_++];
+        switch (line.kind) {
+        case ScriptLine::Kind::Frames:
+            framesLeft_ = line.frames;
+            waiting_ = &line;
+            break;
+        case ScriptLine::Kind::Wait:
+            until_ = runtime_.time().GameTime() + line.seconds;
+            waiting_ = &line;
+            break;
+        case ScriptLine::Kind::Press: QueuePointer(Phase::Down, line.at); break;
+        case ScriptLine::Kind::Move: QueuePointer(Phase::Move, line.at); break;
+        case ScriptLine::Kind::Release: QueuePointer(Phase::Up, pointer_); break;
+        case ScriptLine::Kind::Tap:
+            // Held for one frame, so the press and the release reach the game in frames of their own.
+            QueuePointer(Phase::Down, line.at);
+            framesLeft_ = 1;
+            releaseAfterTap_ = true;
+            waiting_ = &line;
+            break;
+        case ScriptLine::Kind::Click: {
+            const auto result = ui_.ClickButton(line.name);
+            if (!result.clicked) return Fail(line, result.message.empty() ? "not clicked" : result.message);
+            break;
+        }
+        case ScriptLine::Kind::Until:
+            seen_ = false;
+            until_ = runtime_.time().GameTime() + line.seconds;
+            waiting_ = &line;
+            break;
+        case ScriptLine::Kind::Quit: next_ = script_.lines.size(); return State::Finished;
+        }
+    }
+}
+
+void ScriptPlayer::AfterFrame() {
+    if (framesLeft_ > 0) --framesLeft_;
+}
+
+} // namespace app

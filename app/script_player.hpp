@@ -1,0 +1,62 @@
+#pragma once
+// Plays a script into a running game, one frame at a time, the same way in a window and
+// headless: pointer lines go to the interface's pointer router (queued for the next input
+// stage), `click` presses a button through the router's own click, waits count frames or game
+// time, and `until` watches the trace for an event record.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/pointer_event.hpp"
+#include "engine/platform/trace/trace.hpp"
+#include "script.hpp"
+
+namespace engine {
+class Runtime;
+namespace ui {
+class Interface;
+}
+} // namespace engine
+
+namespace app {
+
+class ScriptPlayer {
+public:
+    enum class State { Running, Finished, Failed };
+
+    ScriptPlayer(engine::Runtime& runtime, engine::ui::Interface& ui, Script script);
+
+    // Before each frame: carries out the lines that take no time, up to one that does.
+    // Finished once the last line is done or at `quit`; Failed with error() set.
+    State BeforeFrame();
+    // After each frame.
+    void AfterFrame();
+    // Every trace record, for `until`.
+    void OnTrace(const engine::Trace::Record& record);
+
+    bool UsesTrace() const;
+    const std::string& error() const { return error_; }
+
+private:
+    // Runs one line; false when it failed.
+    bool Start(const ScriptLine& line);
+    // Whether the line being waited on still needs frames; may fail.
+    bool StillWaiting();
+    void QueuePointer(engine::PointerEvent::Phase phase, engine::Vec2 fraction);
+    State Fail(const ScriptLine& line, const std::string& why);
+
+    engine::Runtime& runtime_;
+    engine::ui::Interface& ui_;
+    Script script_;
+    std::size_t next_ = 0;
+    const ScriptLine* waiting_ = nullptr;
+    std::int64_t framesLeft_ = 0;
+    double until_ = 0.0; // game time a wait ends at, or an `until` gives up at
+    bool seen_ = false;
+    bool releaseAfterTap_ = false;
+    engine::Vec2 pointer_{};
+    std::string error_;
+};
+
+} // namespace app

@@ -1,0 +1,57 @@
+#include "window_loop.hpp"
+
+#include <chrono>
+
+#include "ad_overlay_view.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/services/services.hpp"
+#include "engine/platform/window/frame_pacer.hpp"
+#include "engine/platform/window/window.hpp"
+#include "engine/render/gl/gl_renderer.hpp"
+#include "engine/ui/interface.hpp"
+#include "frame_view.hpp"
+#include "session.hpp"
+
+namespace app {
+
+int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl& control,
+                  const std::optional<std::filesystem::path>& screenshot) {
+    auto renderer = engine::render::GlRenderer::Create();
+    if (!renderer) {
+        engine::log::Error("suitup: no OpenGL renderer for the window");
+        return 1;
+    }
+    engine::Runtime& rt = session.runtime();
+    engine::ui::Interface& ui = session.ui();
+    engine::platform::FramePacer pacer(rt.time().TargetFrameRate());
+
+    while (true) {
+        window.PollEvents();
+        auto& input = window.Input();
+        if (input.QuitRequested()) break;
+        if (input.TakeConsoleToggle()) session.services().console().ToggleVisible();
+        const int w = window.DrawableWidth();
+        const int h = window.DrawableHeight();
+        ui.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+        for (const engine::PointerEvent& e : input.Pointer().TakeEvents())
+            if (!RouteToAdOverlay(session.ads(), e, w, h)) ui.QueuePointer(e);
+        if (input.Paused()) {
+            window.WaitEvents(std::chrono::milliseconds(100));
+            continue;
+        }
+        if (!control.BeforeFrame()) break;
+        rt.Step();
+        control.AfterFrame();
+
+        window.MakeCurrent();
+        renderer->Render(ComposeFrame(session, w, h));
+        window.Present();
+        pacer.SetTargetFrameRate(rt.time().TargetFrameRate());
+        pacer.Wait();
+    }
+    if (screenshot && !control.failed() && control.frames() > 0)
+        return engine::render::WriteScreenshot(*renderer, *screenshot) ? 0 : 1;
+    return 0;
+}
+
+} // namespace app

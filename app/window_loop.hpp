@@ -1,0 +1,22 @@
+#pragma once
+// The frame loop in a window: the window's pointer goes to the ad overlay while one is shown,
+// else to the interface; frames are paced to the game's target frame rate and paused while the
+// window is in the background.
+
+#include <filesystem>
+#include <optional>
+
+#include "run_control.hpp"
+
+namespace engine::platform {
+class Window;
+}
+
+namespace app {
+
+class Session;
+
+int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl& control,
+                  const std::optional<std::filesystem::path>& screenshot);
+
+} // namespace app

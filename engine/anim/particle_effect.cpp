@@ -27,7 +27,11 @@ void AtLeast(float& v, float low, float fallback, std::string_view field) {
 void CheckRange(FloatRange& r, float low, std::string_view field) {
     AtLeast(r.min, low, low, field);
     AtLeast(r.max, low, r.min, field);
-    if (r.min > r.max) std::swap(r.min, r.max);
+    if (r.min > r.max) {
+        log::Error("particle effect: {} runs from {} down to {}; using {} to {}", field, r.min,
+                   r.max, r.max, r.min);
+        std::swap(r.min, r.max);
+    }
 }
 
 } // namespace
@@ -53,7 +57,10 @@ void ParticleEffect::SetSettings(ParticleEffectSettings s) {
     CheckRange(s.startRotation, -1e6f, "startRotation");
     AtLeast(s.rateOverTime, 0.0f, 0.0f, "rateOverTime");
     AtLeast(s.coneAngle, 0.0f, 0.0f, "coneAngle");
-    if (s.coneAngle > 180.0f) s.coneAngle = 180.0f;
+    if (s.coneAngle > 180.0f) {
+        log::Error("particle effect: coneAngle {} is past 180 degrees; using 180", s.coneAngle);
+        s.coneAngle = 180.0f;
+    }
     AtLeast(s.coneRadius, 0.0f, 0.0f, "coneRadius");
     for (ParticleBurst& b : s.bursts) {
         AtLeast(b.time, 0.0f, 0.0f, "burst time");

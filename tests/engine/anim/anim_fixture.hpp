@@ -23,8 +23,8 @@ private:
 
 struct AnimWorld {
     double frameSeconds = 1.0 / 60.0;
-    engine::Runtime rt{std::make_unique<SetClock>(frameSeconds), 7};
-    AnimWorld() {
+    engine::Runtime rt;
+    explicit AnimWorld(std::uint64_t seed = 7) : rt(std::make_unique<SetClock>(frameSeconds), seed) {
         rt.time().SetMaximumDeltaTime(10.0f); // long frames are the point of some tests
         rt.AddSceneToBuild("main", nullptr);
         rt.LoadSceneNow(0);

@@ -231,13 +231,19 @@ void TweenService::ShowTimeline(Node& node, double time, std::int64_t loop) {
     if (loop != line.cursorLoop) {
         if (line.cursorLoop >= 0 && node.loopType == LoopType::Restart) {
             // A new loop from the start: rewind the latest first, so that where several tweens
-            // change one value the earliest start wins.
+            // change one value the earliest start wins. Nothing is crossed on the way back, so
+            // no timeline callback runs, and nested sequences start their loop afresh.
+            ++rewinding_;
             for (auto it = line.entries.rbegin(); it != line.entries.rend(); ++it) {
                 if (it->callback) continue;
-                if (Node* child = Find(it->child); child && child->started)
+                if (Node* child = Find(it->child); child && child->started) {
                     Advance(*child, -it->at, false);
-                if (node.state != NodeState::Active) return;
+                    ResetCursors(*child);
+                }
+                if (node.state != NodeState::Active) break;
             }
+            --rewinding_;
+            if (node.state != NodeState::Active) return;
             line.cursor = -1.0;
         }
         line.cursorLoop = loop;
@@ -248,7 +254,7 @@ void TweenService::ShowTimeline(Node& node, double time, std::int64_t loop) {
         if (entry.callback) {
             const bool crossed = forwards ? (from < entry.at && entry.at <= time)
                                           : (time <= entry.at && entry.at < from);
-            if (crossed) {
+            if (crossed && rewinding_ == 0) {
                 auto callback = entry.callback; // the entry may be cleared by a kill inside
                 callback();
             }
@@ -272,6 +278,14 @@ void TweenService::ShowTimeline(Node& node, double time, std::int64_t loop) {
         for (std::size_t i = count; i-- > 0 && node.state == NodeState::Active;)
             visit(line.entries[i], false);
     }
+}
+
+void TweenService::ResetCursors(Node& node) {
+    if (!node.timeline) return;
+    node.timeline->cursor = -1.0;
+    node.timeline->cursorLoop = -1;
+    for (auto& entry : node.timeline->entries)
+        if (Node* child = entry.callback ? nullptr : Find(entry.child)) ResetCursors(*child);
 }
 
 void TweenService::Fire(Node& node, std::function<void()> detail::Callbacks::*which) {

@@ -61,6 +61,7 @@ private:
     void Advance(detail::Node& node, double to, bool forward);
     void Show(detail::Node& node, std::int64_t loop, double local);
     void ShowTimeline(detail::Node& node, double time, std::int64_t loop);
+    void ResetCursors(detail::Node& node);
     void Begin(detail::Node& node);
     void Fire(detail::Node& node, std::function<void()> detail::Callbacks::*which);
     void Kill(detail::Node& node, bool complete, bool runKillAction = true);
@@ -81,6 +82,7 @@ private:
     std::vector<std::uint32_t> order_; // running records in the order they were made
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> dead_;
+    int rewinding_ = 0; // inside a sequence's rewind to the start of a loop
 };
 
 } // namespace engine::tween

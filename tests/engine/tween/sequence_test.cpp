@@ -76,6 +76,28 @@ TEST_F(SequenceFixture, AnEndlessRestartingSequenceRewindsAndRunsItsCallbacksEve
                                                  "start@0.00"}));
 }
 
+TEST_F(SequenceFixture, ANestedSequenceRestartsWithItsParent) {
+    auto& other = w.MakeProbe();
+    Sequence inner = engine::tween::MakeSequence(w.rt)
+                         .AppendCallback(Note("inner start"))
+                         .Append(To(2.0f, 0.25f))
+                         .AppendCallback(Note("inner end"))
+                         .AppendInterval(0.05f);
+    engine::tween::MakeSequence(w.rt)
+        .Append(inner)
+        .Append(w.Value(other, 1.0f, 0.25f, test::Linear()))
+        .AppendCallback(Note("outer end"))
+        .SetLoops(2);
+    w.Frames(39); // 0.65 s, into the second loop: both rewound, the inner one running again
+    EXPECT_NEAR(probe.value, 0.8f, 1e-3f);
+    EXPECT_EQ(other.value, 0.0f);
+    w.Frames(28);
+    // Rewinding crosses no callback: each runs once a loop, going forwards.
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"inner start@0.00", "inner end@2.00", "outer end@2.00",
+                                        "inner start@0.00", "inner end@2.00", "outer end@2.00"}));
+}
+
 TEST_F(SequenceFixture, AYoyoSequenceRunsBackThroughItsTweensAndCallbacks) {
     engine::tween::MakeSequence(w.rt)
         .Append(To(1.0f, 0.25f))

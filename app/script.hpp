@@ -2,7 +2,7 @@
 // Scripted input: one command a line, `#` starts a comment.
 //   frames N        run N frames                    wait S      run S seconds of game time
 //   press X Y       press the pointer               move X Y    drag the held pointer
-//   release         lift the pointer                tap X Y     press, one frame, release
+//   release         lift the pointer                tap X Y     press, a frame, release, a frame
 //   click NAME      click the interface button of the object NAME
 //   until NAME [S]  run until a trace event record named NAME (fail after S s, default 60)
 //   quit            end the run

@@ -63,8 +63,11 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
                 return State::Running;
             }
             if (releaseAfterTap_) {
+                // The release gets a frame of its own too, so the next line starts after it.
                 QueuePointer(Phase::Up, pointer_);
                 releaseAfterTap_ = false;
+                framesLeft_ = 1;
+                return State::Running;
             }
             waiting_ = nullptr;
         }

@@ -1,0 +1,122 @@
+#include "script_player.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/runtime.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/interface.hpp"
+#include "engine/ui/pointer_handlers.hpp"
+#include "engine/ui/rect_transform.hpp"
+
+namespace app {
+namespace {
+
+namespace ui = engine::ui;
+
+// Writes down each pointer notification with the frame it came in.
+class TouchArea : public engine::Component, public ui::IPointerDownHandler, public ui::IPointerUpHandler,
+                  public ui::IDragHandler {
+public:
+    explicit TouchArea(std::vector<std::string>& log) : log_(log) {}
+    void OnPointerDown(const ui::PointerEventData& d) override { Note("down", d.position); }
+    void OnPointerUp(const ui::PointerEventData& d) override { Note("up", d.position); }
+    void OnDrag(const ui::PointerEventData& d) override { Note("drag", d.position); }
+
+private:
+    void Note(const char* what, engine::Vec2 at) {
+        log_.push_back(fmt::format("{} {} {:.0f},{:.0f}", time().FrameCount(), what, at.x, at.y));
+    }
+    std::vector<std::string>& log_;
+};
+
+// A full-screen touch area on a 720 x 1280 screen with a "restartButton" above it, and a player
+// for the given script text.
+class ScriptPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt.AddSceneToBuild("main", nullptr);
+        rt.LoadSceneNow(0);
+        auto& canvas = rt.CreateObject("Canvas");
+        canvas.AddComponent<ui::Canvas>();
+        auto& area = canvas.AddChild("TouchArea");
+        ui::RectOf(area).Stretch();
+        area.AddComponent<ui::Image>();
+        area.AddComponent<TouchArea>(log);
+        auto& buttonObject = canvas.AddChild("restartButton");
+        auto& rect = ui::RectOf(buttonObject);
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.SetSizeDelta({100.0f, 50.0f});
+        buttonObject.AddComponent<ui::Image>();
+        buttonObject.AddComponent<ui::Button>().onClick.Add([this] { log.push_back("clicked"); });
+    }
+
+    // Runs the script to its end (at most 1000 frames); the final state.
+    ScriptPlayer::State Play(std::string_view text) {
+        auto parsed = ParseScript(text, "t");
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        player.emplace(rt, interface, std::move(*parsed.script));
+        rt.Module<engine::Trace>().SetListener([this](const engine::Trace::Record& r) { player->OnTrace(r); });
+        for (int i = 0; i < 1000; ++i) {
+            const auto state = player->BeforeFrame();
+            if (state != ScriptPlayer::State::Running) return state;
+            rt.Step();
+            player->AfterFrame();
+        }
+        return ScriptPlayer::State::Running;
+    }
+
+    engine::Runtime rt;
+    ui::Interface& interface = rt.Module<ui::Interface>();
+    std::vector<std::string> log;
+    std::optional<ScriptPlayer> player;
+};
+
+TEST_F(ScriptPlayerTest, PointerLinesReachTheRouterInScreenPixelsWithYUp) {
+    EXPECT_EQ(Play("frames 2\n"
+                   "tap 0.25 0.75\n"
+                   "press 0 0\n"
+                   "frames 1\n"
+                   "move 1 0.5\n"
+                   "frames 1\n"
+                   "release\n"
+                   "frames 1\n"),
+              ScriptPlayer::State::Finished);
+    // A tap takes two frames: the press, then the release.
+    EXPECT_EQ(log, (std::vector<std::string>{"3 down 180,960", "4 up 180,960", "5 down 0,0", "6 drag 720,640",
+                                             "7 up 720,640"}));
+    EXPECT_EQ(rt.time().FrameCount(), 7);
+}
+
+TEST_F(ScriptPlayerTest, WaitCountsGameTimeAndQuitEndsTheScript) {
+    EXPECT_EQ(Play("wait 0.5\nquit\nframes 100"), ScriptPlayer::State::Finished);
+    EXPECT_EQ(rt.time().FrameCount(), 30);
+}
+
+TEST_F(ScriptPlayerTest, ClickPressesTheNamedButtonOrFailsNamingTheLine) {
+    EXPECT_EQ(Play("click restartButton"), ScriptPlayer::State::Finished);
+    EXPECT_EQ(log, std::vector<std::string>{"clicked"});
+
+    EXPECT_EQ(Play("frames 1\nclick StoreButton"), ScriptPlayer::State::Failed);
+    EXPECT_NE(player->error().find("t:2: 'click StoreButton': "), std::string::npos) << player->error();
+}
+
+TEST_F(ScriptPlayerTest, UntilWaitsForATraceEventOrGivesUpAfterItsSeconds) {
+    struct Raiser : engine::Component {
+        void Update() override {
+            if (time().FrameCount() == 12) runtime().Module<engine::Trace>().Event("OnGameStart");
+        }
+    };
+    rt.CreateObject("raiser").AddComponent<Raiser>();
+    EXPECT_EQ(Play("until OnGameStart"), ScriptPlayer::State::Finished);
+    EXPECT_EQ(rt.time().FrameCount(), 12);
+
+    EXPECT_EQ(Play("until OnLevelEnd 0.5"), ScriptPlayer::State::Failed);
+    EXPECT_EQ(player->error(), "t:1: 'until OnLevelEnd 0.5': no event 'OnLevelEnd' within 0.5 s");
+    EXPECT_NEAR(rt.time().FrameCount(), 12 + 30, 1);
+}
+
+} // namespace
+} // namespace app

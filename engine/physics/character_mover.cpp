@@ -73,6 +73,7 @@ CollisionFlags CharacterMover::Move(const Vec3& displacement) {
     setup.record = s->record;
     setup.group = impl.GroupOf(layer());
     setup.mask = impl.MaskOf(layer());
+    setup.halfHeight = 0.5f * std::max(height_ * std::abs(scale.y), 2.0f * radius_ * std::max(std::abs(scale.x), std::abs(scale.z)));
     setup.skin = skinWidth_;
     setup.stepOffset = stepOffset_;
     setup.minGroundNormalY = std::cos(glm::radians(slopeLimit_)) - 1e-4f;

@@ -50,6 +50,7 @@ struct Hit {
     bool hit = false;
     float travel = 0.0f; // how far the capsule may go, keeping the skin
     Vec3 normal{0.0f};
+    Vec3 point{0.0f};
 };
 
 class Motion {
@@ -65,7 +66,7 @@ public:
         world_.convexSweepTest(setup_.shape, a, b, cb);
         if (!cb.hasHit()) return {false, length, {}};
         return {true, std::max(cb.m_closestHitFraction * length - setup_.skin, 0.0f),
-                glm::normalize(FromBt(cb.m_hitNormalWorld))};
+                glm::normalize(FromBt(cb.m_hitNormalWorld)), FromBt(cb.m_hitPointWorld)};
     }
 
     // Pushes the capsule out of solids it was left inside (something moved into it).
@@ -137,48 +138,73 @@ private:
 
 } // namespace
 
-MotionResult MoveCapsule(btDiscreteDynamicsWorld& world, const MoverSetup& setup, const Vec3& start,
-                         const Vec3& displacement, bool wasGrounded) {
-    const Motion motion(world, setup);
-    MotionResult out;
-    Vec3 p = motion.Depenetrate(start);
+namespace {
 
+struct Attempt {
+    MotionResult result;
+    bool failedStep = false; // stepped up but came down on something too high or too steep
+};
+
+Attempt Try(const Motion& motion, const MoverSetup& setup, const Vec3& start, const Vec3& displacement,
+            float stepOffset) {
+    Attempt out;
+    Vec3 p = start;
     const float rise = std::max(displacement.y, 0.0f);
     const float fall = std::max(-displacement.y, 0.0f);
     const Vec3 along(displacement.x, 0.0f, displacement.z);
-    const bool walking = wasGrounded && glm::length(along) > 1e-6f;
 
-    // Up: the rising part of the motion, plus the step offset while walking.
+    // Up: the rising part of the motion, plus the step offset.
     float stepRaise = 0.0f;
-    const float up = rise + (walking ? setup.stepOffset : 0.0f);
-    if (up > 0.0f) {
+    if (const float up = rise + stepOffset; up > 0.0f) {
         const Hit hit = motion.Sweep(p, Vec3(0.0f, up, 0.0f));
         p.y += hit.travel;
-        if (hit.hit) out.flags.above = true;
+        if (hit.hit) out.result.flags.above = true;
         stepRaise = std::max(hit.travel - rise, 0.0f);
     }
 
     // Along: collide and slide.
-    p = motion.Slide(p, along, out.flags);
+    p = motion.Slide(p, along, out.result.flags);
 
     // Down: undo the step raise, fall, and look a little further for ground to stand on.
-    if (displacement.y <= 0.0f || walking) {
+    if (displacement.y <= 0.0f || stepOffset > 0.0f) {
         const float down = stepRaise + fall;
-        const float probe = down + 2.0f * setup.skin;
-        const Hit hit = motion.Sweep(p, Vec3(0.0f, -probe, 0.0f));
+        const Hit hit = motion.Sweep(p, Vec3(0.0f, -(down + 2.0f * setup.skin), 0.0f));
         if (hit.hit) {
             p.y -= hit.travel;
-            if (hit.normal.y >= setup.minGroundNormalY)
-                out.flags.below = true;
+            // An edge met on the way up a step holds the capsule like ground when it is no
+            // higher than the step offset above where the capsule stood.
+            const float startBottom = start.y - setup.halfHeight;
+            const bool walkable = hit.normal.y >= setup.minGroundNormalY;
+            const bool stepEdge = stepOffset > 0.0f && hit.point.y <= startBottom + stepOffset + setup.skin;
+            if (walkable || stepEdge)
+                out.result.flags.below = true;
             else
-                out.flags.sides = true;
+                out.result.flags.sides = true;
+            out.failedStep = stepOffset > 0.0f && !walkable && !stepEdge;
         } else {
             p.y -= down;
         }
     }
-    out.center = p;
-    setup.self->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(p)));
+    out.result.center = p;
     return out;
+}
+
+} // namespace
+
+MotionResult MoveCapsule(btDiscreteDynamicsWorld& world, const MoverSetup& setup, const Vec3& start,
+                         const Vec3& displacement, bool wasGrounded) {
+    const Motion motion(world, setup);
+    const Vec3 p = motion.Depenetrate(start);
+    const bool walking = wasGrounded && glm::length(Vec3(displacement.x, 0.0f, displacement.z)) > 1e-6f;
+    // Most moves meet nothing on the way: try without the step first, and step up only when
+    // something stood in the way.
+    Attempt attempt = Try(motion, setup, p, displacement, 0.0f);
+    if (walking && attempt.result.flags.sides) {
+        Attempt stepped = Try(motion, setup, p, displacement, setup.stepOffset);
+        if (!stepped.failedStep) attempt = stepped;
+    }
+    setup.self->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(attempt.result.center)));
+    return attempt.result;
 }
 
 } // namespace engine::physics_detail

@@ -14,6 +14,7 @@ struct MoverSetup {
     const PhysicsObject* record = nullptr;
     int group = 0;
     int mask = 0;
+    float halfHeight = 1.0f; // centre to the bottom of the capsule
     float skin = 0.02f;
     float stepOffset = 0.3f;
     float minGroundNormalY = 0.7f; // cos of the slope limit

@@ -42,7 +42,7 @@ struct ColliderState {
 struct BodyState {
     Rigidbody* body = nullptr;
     PhysicsObject* record = nullptr;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound; // two colliders or more (or none)
     std::unique_ptr<btSphereShape> placeholder; // a body without colliders still falls
     std::unique_ptr<btRigidBody> rigid;
     std::vector<Collider*> parts; // compound child i is parts[i]

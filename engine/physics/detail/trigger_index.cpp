@@ -6,6 +6,7 @@ namespace engine::physics_detail {
 
 btDbvtNode* TriggerIndex::Insert(ColliderState& trigger, const btVector3& min, const btVector3& max) {
     ++count_;
+    ++inserted_;
     return tree_.insert(btDbvtVolume::FromMM(min, max), &trigger);
 }
 
@@ -26,7 +27,19 @@ void TriggerIndex::Query(const btVector3& min, const btVector3& max,
         void Process(const btDbvtNode* leaf) override { (*fn)(*static_cast<ColliderState*>(leaf->data)); }
     } collect;
     collect.fn = &fn;
-    if (tree_.m_root) tree_.collideTV(tree_.m_root, btDbvtVolume::FromMM(min, max), collect);
+    if (!tree_.m_root) return;
+    // Volumes inserted one by one along a track make a lopsided tree: rebalance after many
+    // insertions, a little after a few.
+    if (inserted_ > 0) {
+        if (inserted_ > count_ / 4 + 16)
+            tree_.optimizeTopDown();
+        else
+            tree_.optimizeIncremental(inserted_);
+        inserted_ = 0;
+    }
+    stack_.resize(0);
+    if (stack_.capacity() < 64) stack_.reserve(64);
+    tree_.collideTVNoStackAlloc(tree_.m_root, btDbvtVolume::FromMM(min, max), stack_, collect);
 }
 
 bool ShapesOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,

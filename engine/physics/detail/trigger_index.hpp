@@ -25,7 +25,9 @@ public:
 
 private:
     mutable btDbvt tree_;
+    mutable btAlignedObjectArray<const btDbvtNode*> stack_; // kept between queries: no allocation
     int count_ = 0;
+    mutable int inserted_ = 0; // since the tree was last rebalanced
 };
 
 // Exact test of two convex shapes at their poses (GJK with the shapes' margins).

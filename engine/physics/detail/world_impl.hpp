@@ -147,6 +147,7 @@ private:
     std::vector<TriggerPair> pending_; // mover overlaps between steps
     std::vector<TriggerPair> entries_;
     bool stepping_ = false;
+    bool triggersMoved_ = true; // since the last overlap search; sleeping bodies skip it otherwise
 };
 
 } // namespace engine::physics_detail

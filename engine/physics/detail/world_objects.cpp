@@ -54,6 +54,8 @@ WorldImpl::WorldImpl(Runtime& runtime)
     // Static objects' boxes are refreshed when they move, not every step for all of them.
     dynamics_->setForceUpdateAllAabbs(false);
     dynamics_->getPairCache()->setOverlapFilterCallback(&gPairFilter);
+    // Six solver passes, as game runtimes commonly use: enough for stacks and ragdolls.
+    dynamics_->getSolverInfo().m_numIterations = 6;
 }
 
 WorldImpl::~WorldImpl() {
@@ -167,6 +169,7 @@ void WorldImpl::Place(Collider& collider) {
         btVector3 mn, mx;
         s.shape->getAabb(s.pose, mn, mx);
         s.leaf = triggers_.Insert(s, mn, mx);
+        triggersMoved_ = true;
     } else if (body && body->state()) {
         s.role = Role::BodyPart;
         RebuildBody(*body->state());
@@ -180,6 +183,8 @@ void WorldImpl::Place(Collider& collider) {
         object->setUserPointer(&s);
         object->setUserIndex(layer);
         object->setUserIndex2(static_cast<int>(Role::Static));
+        // Asleep, so Bullet skips its pairs with sleeping bodies: a resting pile costs nothing.
+        object->setActivationState(ISLAND_SLEEPING);
         dynamics_->addCollisionObject(object.get(), GroupOf(layer), MaskOf(layer));
         s.object = std::move(object);
     }
@@ -302,17 +307,24 @@ void WorldImpl::RebuildBody(BodyState& b) {
         parts.push_back(c);
     }
     b.centerOfMass = total > 0.0f ? weighted / total : Vec3(0.0f);
-    auto compound = std::make_unique<btCompoundShape>(false);
-    for (Collider* c : parts)
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(),
-                                            ToBt(c->center() * pose.scale - b.centerOfMass)),
-                                c->state()->shape.get());
-    if (parts.empty()) {
-        if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.05f);
-        compound->addChildShape(btTransform::getIdentity(), b.placeholder.get());
+    if (parts.size() == 1) {
+        // One collider: its centre is the centre of mass, so its own shape serves (a compound
+        // of one child costs a good deal more per contact).
+        rigid.setCollisionShape(parts.front()->state()->shape.get());
+        b.compound.reset();
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(false);
+        for (Collider* c : parts)
+            compound->addChildShape(btTransform(btQuaternion::getIdentity(),
+                                                ToBt(c->center() * pose.scale - b.centerOfMass)),
+                                    c->state()->shape.get());
+        if (parts.empty()) {
+            if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.05f);
+            compound->addChildShape(btTransform::getIdentity(), b.placeholder.get());
+        }
+        rigid.setCollisionShape(compound.get());
+        b.compound = std::move(compound);
     }
-    rigid.setCollisionShape(compound.get());
-    b.compound = std::move(compound);
     b.parts = std::move(parts);
 
     const Rigidbody& settings = *b.body;
@@ -329,7 +341,7 @@ void WorldImpl::RebuildBody(BodyState& b) {
         rigid.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         btVector3 inertia(0, 0, 0);
-        b.compound->calculateLocalInertia(settings.mass(), inertia);
+        rigid.getCollisionShape()->calculateLocalInertia(settings.mass(), inertia);
         rigid.setMassProps(settings.mass(), inertia);
         rigid.forceActivationState(ACTIVE_TAG);
         rigid.setDeactivationTime(0);

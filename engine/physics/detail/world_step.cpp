@@ -73,6 +73,7 @@ void WorldImpl::SyncRecord(PhysicsObject& record) {
             dynamics_->updateSingleAabb(s.object.get());
             break;
         case Role::Trigger: {
+            triggersMoved_ = true;
             btVector3 mn, mx;
             s.shape->getAabb(s.pose, mn, mx);
             triggers_.Update(s.leaf, mn, mx);

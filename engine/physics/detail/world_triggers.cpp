@@ -26,7 +26,19 @@ void Notify(GameObject& object, Collider& other) {
 void WorldImpl::FindOverlaps(std::vector<TriggerPair>& out) {
     out.clear();
     out.swap(pending_);
-    for (PhysicsObject* record : moving_) CollectFor(*record, out);
+    for (PhysicsObject* record : moving_) {
+        // A sleeping body stays where it was: its overlaps change only when a volume moved.
+        const Rigidbody* body = record->body;
+        const BodyState* b = body ? body->state() : nullptr;
+        if (!triggersMoved_ && !record->mover && b && b->rigid && !b->rigid->isActive()) {
+            for (const TriggerPair& p : previous_)
+                if (const Collider* o = p.other.Get(); o && o->state() && o->state()->record == record)
+                    out.push_back(p);
+            continue;
+        }
+        CollectFor(*record, out);
+    }
+    triggersMoved_ = false;
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     // Pairs noted between steps whose colliders left the world since are not entries.
@@ -52,8 +64,8 @@ void WorldImpl::CollectFor(const PhysicsObject& record, std::vector<TriggerPair>
             if (!body || !body->rigid) continue;
             const auto it = std::find(body->parts.begin(), body->parts.end(), c);
             if (it == body->parts.end()) continue;
-            pose = body->rigid->getWorldTransform() *
-                   body->compound->getChildTransform(static_cast<int>(it - body->parts.begin()));
+            pose = body->rigid->getWorldTransform();
+            if (body->compound) pose = pose * body->compound->getChildTransform(static_cast<int>(it - body->parts.begin()));
         }
         btVector3 mn, mx;
         s.shape->getAabb(pose, mn, mx);

@@ -1,6 +1,7 @@
 #include "game/save/SaveDocument.hpp"
 
 #include <fmt/format.h>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -58,21 +59,68 @@ template <class Self, class F> void Sections(Self& data, F&& f) {
 }
 
 // --- writing
+//
+// Written straight into a buffer rather than through a JSON tree: the document is only fixed
+// keys, numbers and flags, and a save happens on every stored-value change. What must stay
+// true: every key is a plain ASCII name that needs no escaping (the tests read the output back
+// with the JSON library and compare it byte for byte).
 
-Json ToJson(int v) { return v; }
-Json ToJson(bool v) { return v; }
-Json ToJson(const std::vector<int>& v) { return Json(v); }
-Json ToJson(const StoreSkinData& d) {
-    Json out = Json::object();
-    Fields(d, [&](const char* key, const auto& v) { out[key] = v; });
-    return out;
-}
+class Writer {
+public:
+    void Key(std::string_view key) {
+        Separate();
+        out_.push_back('"');
+        out_.append(key);
+        out_.append(std::string_view("\":"));
+        first_ = true; // the value that follows needs no comma
+    }
+    void Write(int v) {
+        Separate();
+        fmt::format_to(std::back_inserter(out_), "{}", v);
+    }
+    void Write(bool v) {
+        Separate();
+        out_.append(v ? std::string_view("true") : std::string_view("false"));
+    }
+    void Write(const std::vector<int>& list) {
+        Begin('[');
+        for (int v : list) Write(v);
+        End(']');
+    }
+    void Write(const StoreSkinData& d) {
+        Begin('{');
+        Fields(d, [&](const char* key, const auto& v) {
+            Key(key);
+            Write(v);
+        });
+        End('}');
+    }
+    template <class T> void Write(const StoredValue<T>& cell) {
+        Begin('{');
+        Key("Value");
+        Write(cell.Value());
+        End('}');
+    }
+    void Begin(char open) {
+        Separate();
+        out_.push_back(open);
+        first_ = true;
+    }
+    void End(char close) {
+        out_.push_back(close);
+        first_ = false;
+    }
+    std::string Text() const { return fmt::to_string(out_); }
 
-template <class T> Json Cell(const StoredValue<T>& cell) {
-    Json out = Json::object();
-    out["Value"] = ToJson(cell.Value());
-    return out;
-}
+private:
+    void Separate() {
+        if (!first_) out_.push_back(',');
+        first_ = false;
+    }
+
+    fmt::memory_buffer out_;
+    bool first_ = true;
+};
 
 // --- reading: a value of the wrong type keeps the default and is reported
 
@@ -138,13 +186,19 @@ private:
 } // namespace
 
 std::string Serialize(const SaveLoadData& data) {
-    Json doc = Json::object();
+    Writer w;
+    w.Begin('{');
     Sections(data, [&](const char* name, const auto& section, auto fields) {
-        Json out = Json::object();
-        fields(section, [&](const char* key, const auto& cell) { out[key] = Cell(cell); });
-        doc[name] = std::move(out);
+        w.Key(name);
+        w.Begin('{');
+        fields(section, [&](const char* key, const auto& cell) {
+            w.Key(key);
+            w.Write(cell);
+        });
+        w.End('}');
     });
-    return doc.dump();
+    w.End('}');
+    return w.Text();
 }
 
 ParseResult Parse(std::string_view text) {

@@ -31,9 +31,12 @@ void WorldImpl::FindOverlaps(std::vector<TriggerPair>& out) {
         const Rigidbody* body = record->body;
         const BodyState* b = body ? body->state() : nullptr;
         if (!triggersMoved_ && !record->mover && b && b->rigid && !b->rigid->isActive()) {
+            auto ours = [record](const Ref<Collider>& c) {
+                const Collider* collider = c.Get();
+                return collider && collider->state() && collider->state()->record == record;
+            };
             for (const TriggerPair& p : previous_)
-                if (const Collider* o = p.other.Get(); o && o->state() && o->state()->record == record)
-                    out.push_back(p);
+                if (ours(p.other) || ours(p.trigger)) out.push_back(p);
             continue;
         }
         CollectFor(*record, out);

@@ -116,6 +116,32 @@ TEST_F(TriggerTest, TriggerUnderAMovedParentFollowsIt) {
     EXPECT_EQ(entries.size(), 1u);
 }
 
+TEST_F(TriggerTest, ReparentedVolumeMovesWithItsNewParent) {
+    auto& carrier = rt.CreateObject("Carrier");
+    carrier.transform().SetPosition({20.0f, 0.0f, 0.0f});
+    auto& zone = Trigger("Zone", {20.0f, 0.0f, 0.0f});
+    Log(zone);
+    auto& body = Body("Crate", {0.0f, 0.0f, 0.0f});
+    body.SetUseGravity(false);
+    Seconds(0.1f);
+    zone.SetParent(&carrier);
+    carrier.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    Seconds(0.1f);
+    EXPECT_EQ(entries.size(), 1u);
+}
+
+TEST_F(TriggerTest, SleepingBodyInsideAVolumeIsNotToldAgainWhenWoken) {
+    Ground();
+    auto& zone = Trigger("Zone", {0.0f, 0.5f, 0.0f}, Vec3(4.0f, 2.0f, 4.0f));
+    Log(zone);
+    auto& body = Body("Crate", {0.0f, 0.5f, 0.0f});
+    Seconds(4.0f);
+    ASSERT_TRUE(body.IsSleeping());
+    body.AddForce({0.0f, 1.0f, 0.0f}, engine::ForceMode::VelocityChange);
+    Seconds(1.0f);
+    EXPECT_EQ(entries.size(), 1u);
+}
+
 TEST_F(TriggerTest, LayersThatDoNotMeetIgnoreEachOther) {
     physics.SetLayerCollision(3, 4, false);
     auto& zone = Trigger("Zone", {0.0f, 0.0f, 0.0f});

@@ -126,8 +126,12 @@ void ParticleEffect::Clear(bool withChildren) {
     ForEachEffect(withChildren, true, [](ParticleEffect& e) { e.particles_.Clear(); });
 }
 
+// Playable as soon as it is enabled on an active object, even before its OnEnable (in a scene
+// being built); it is stepped from its OnEnable on.
+bool ParticleEffect::Playable() const { return enabled() && gameObject().activeInHierarchy(); }
+
 void ParticleEffect::PlaySelf() {
-    if (playing_ || !isActiveAndEnabled()) return;
+    if (playing_ || !Playable()) return;
     playing_ = emitting_ = true;
     cycleFresh_ = true;
     cycleTime_ = 0.0;
@@ -153,7 +157,7 @@ Vec3 ParticleEffect::WorldPosition(std::size_t index) const {
 // ---------------------------------------------------------------- simulation
 
 void ParticleEffect::Emit(int count) {
-    if (count <= 0 || !isActiveAndEnabled()) return;
+    if (count <= 0 || !Playable()) return;
     emitterPosition_ = transform().position();
     emitterRotation_ = transform().rotation();
     EmitNow(count);

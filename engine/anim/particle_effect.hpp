@@ -66,6 +66,7 @@ private:
     void EmitNow(int count);
     void PlaySelf();
     void StopSelf();
+    bool Playable() const;
     bool AliveSelf() const { return emitting_ || !particles_.empty(); }
     void Track();
     void Untrack();

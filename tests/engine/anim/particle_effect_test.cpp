@@ -273,6 +273,22 @@ TEST(ParticleEffect, AnInactiveObjectNeitherPlaysNorSimulates) {
     EXPECT_NEAR(fx.particles().age[0], age + 10 * kFrame, 1e-4f);
 }
 
+TEST(ParticleEffect, PlayedWhileItsSceneIsBuiltItPlaysOnceTheSceneIsAwake) {
+    engine::Runtime rt;
+    ParticleEffect* fx = nullptr;
+    rt.AddSceneToBuild("level", [&fx](engine::Scene& scene) {
+        ParticleEffectSettings s = Still();
+        s.bursts = {{.time = 0.0f, .count = 2}};
+        fx = &scene.CreateObject("fx").AddComponent<ParticleEffect>(s);
+        fx->Play();
+    });
+    rt.LoadSceneNow(0);
+    rt.Step();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_TRUE(fx->isPlaying());
+    EXPECT_EQ(fx->particleCount(), 2u);
+}
+
 TEST(ParticleEffect, LocalSpaceParticlesMoveWithTheEmitter) {
     test::AnimWorld w;
     ParticleEffectSettings s = Still();

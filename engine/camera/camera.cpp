@@ -1,19 +1,25 @@
 #include "engine/camera/camera.hpp"
 
-#include <cmath>
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/camera/camera_rig.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace engine::camera {
 
-void Camera::OnEnable() { runtime().Module<CameraRig>().Register(*this); }
-void Camera::OnDisable() { runtime().Module<CameraRig>().Unregister(*this); }
+void Camera::OnEnable() {
+    runtime().Module<CameraRig>().Register(*this);
+}
+void Camera::OnDisable() {
+    runtime().Module<CameraRig>().Unregister(*this);
+}
 
-void Camera::SetLens(const Lens& lens) { lens_ = Checked(lens, lens_, DebugName()); }
+void Camera::SetLens(const Lens& lens) {
+    lens_ = Checked(lens, lens_, DebugName());
+}
 
 void Camera::SetFieldOfView(float degrees) {
     Lens l = lens_;
@@ -94,6 +100,8 @@ Mat4 Camera::projectionMatrix(float aspect) const {
                                  lens_.farClip);
 }
 
-Camera* Camera::Main(Runtime& runtime) { return runtime.Module<CameraRig>().mainCamera(); }
+Camera* Camera::Main(Runtime& runtime) {
+    return runtime.Module<CameraRig>().mainCamera();
+}
 
 } // namespace engine::camera

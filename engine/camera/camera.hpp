@@ -20,7 +20,7 @@ struct Ray {
 };
 
 class Camera final : public Cloneable<Camera> {
-public:
+  public:
     Camera() = default;
     Camera(const Camera&) = default;
 
@@ -59,7 +59,7 @@ public:
     // enabled one; nullptr when there is none.
     static Camera* Main(Runtime& runtime);
 
-private:
+  private:
     Vec2 CheckedScreen(Vec2 screenSize) const;
 
     Lens lens_;

@@ -5,10 +5,10 @@
 // Both are Objects, so game code can hold one by Ref and it reads empty once its virtual
 // camera is gone.
 
-#include <memory>
-
 #include "engine/camera/camera_state.hpp"
 #include "engine/core/ref.hpp"
+
+#include <memory>
 
 namespace engine::camera {
 
@@ -21,7 +21,7 @@ struct RigContext {
 };
 
 class CameraBody : public Object {
-public:
+  public:
     // Sets state.position, and state.rotation for a body that orients the camera.
     virtual void Place(const VirtualCamera& camera, CameraState& state,
                        const RigContext& context) = 0;
@@ -29,7 +29,7 @@ public:
 };
 
 class CameraAim : public Object {
-public:
+  public:
     // Sets state.rotation, from state.position as the body left it.
     virtual void Aim(const VirtualCamera& camera, CameraState& state,
                      const RigContext& context) = 0;

@@ -1,7 +1,5 @@
 #include "engine/camera/camera_brain.hpp"
 
-#include <algorithm>
-
 #include "engine/camera/camera.hpp"
 #include "engine/camera/camera_rig.hpp"
 #include "engine/camera/virtual_camera.hpp"
@@ -9,10 +7,16 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 
+#include <algorithm>
+
 namespace engine::camera {
 
-void CameraBrain::OnEnable() { runtime().Module<CameraRig>().Register(*this); }
-void CameraBrain::OnDisable() { runtime().Module<CameraRig>().Unregister(*this); }
+void CameraBrain::OnEnable() {
+    runtime().Module<CameraRig>().Register(*this);
+}
+void CameraBrain::OnDisable() {
+    runtime().Module<CameraRig>().Unregister(*this);
+}
 
 float CameraBrain::blendProgress() const {
     if (!blending_ || duration_ <= 0.0) return 1.0f;

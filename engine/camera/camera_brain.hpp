@@ -23,7 +23,7 @@ struct BlendDefinition {
 };
 
 class CameraBrain final : public Cloneable<CameraBrain> {
-public:
+  public:
     CameraBrain() = default;
     CameraBrain(const CameraBrain& other)
         : Cloneable<CameraBrain>(other), defaultBlend(other.defaultBlend),
@@ -47,7 +47,7 @@ public:
     // The rig's late step.
     void Step(CameraRig& rig);
 
-private:
+  private:
     Ref<VirtualCamera> active_;
     bool blending_ = false;
     Ref<VirtualCamera> from_; // empty when blending from a snapshot

@@ -1,14 +1,14 @@
 #include "engine/camera/camera_rig.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/camera/camera.hpp"
 #include "engine/camera/camera_brain.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::camera {
 namespace {
@@ -28,7 +28,9 @@ CameraRig::CameraRig(Runtime& runtime) : runtime_(runtime) {
     hook_ = runtime_.AddStageHook(Stage::Late, [this] { Step(); });
 }
 
-CameraRig::~CameraRig() { runtime_.RemoveStageHook(Stage::Late, hook_); }
+CameraRig::~CameraRig() {
+    runtime_.RemoveStageHook(Stage::Late, hook_);
+}
 
 void CameraRig::SetScreenSize(Vec2 pixels) {
     if (!(pixels.x >= 1.0f && pixels.y >= 1.0f) || std::isinf(pixels.x) || std::isinf(pixels.y)) {
@@ -68,11 +70,23 @@ void CameraRig::Step() {
         if (CameraBrain* b = brains_[i].Get(); b && b->isActiveAndEnabled()) b->Step(*this);
 }
 
-void CameraRig::Register(VirtualCamera& c) { Add(virtualCameras_, c); }
-void CameraRig::Unregister(VirtualCamera& c) { Remove(virtualCameras_, c); }
-void CameraRig::Register(Camera& c) { Add(cameras_, c); }
-void CameraRig::Unregister(Camera& c) { Remove(cameras_, c); }
-void CameraRig::Register(CameraBrain& b) { Add(brains_, b); }
-void CameraRig::Unregister(CameraBrain& b) { Remove(brains_, b); }
+void CameraRig::Register(VirtualCamera& c) {
+    Add(virtualCameras_, c);
+}
+void CameraRig::Unregister(VirtualCamera& c) {
+    Remove(virtualCameras_, c);
+}
+void CameraRig::Register(Camera& c) {
+    Add(cameras_, c);
+}
+void CameraRig::Unregister(Camera& c) {
+    Remove(cameras_, c);
+}
+void CameraRig::Register(CameraBrain& b) {
+    Add(brains_, b);
+}
+void CameraRig::Unregister(CameraBrain& b) {
+    Remove(brains_, b);
+}
 
 } // namespace engine::camera

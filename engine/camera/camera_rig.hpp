@@ -4,12 +4,12 @@
 // steps every brain at the frame's late step, after LateUpdate, so cameras follow targets moved
 // by Update, routines, tweens and animators in the same frame.
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/events/event.hpp"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -22,7 +22,7 @@ class CameraBrain;
 class VirtualCamera;
 
 class CameraRig {
-public:
+  public:
     explicit CameraRig(Runtime& runtime);
     ~CameraRig();
     CameraRig(const CameraRig&) = delete;
@@ -52,7 +52,7 @@ public:
     void Unregister(CameraBrain& brain);
     std::uint64_t NextActivation() { return ++activations_; }
 
-private:
+  private:
     Runtime& runtime_;
     EventToken hook_;
     Vec2 screen_{1080.0f, 1920.0f};

@@ -1,8 +1,8 @@
 #include "engine/camera/camera_state.hpp"
 
-#include <cmath>
-
 #include "engine/core/log.hpp"
+
+#include <cmath>
 
 namespace engine::camera {
 
@@ -19,7 +19,8 @@ Lens Checked(const Lens& lens, const Lens& fallback, std::string_view who) {
         out.nearClip = fallback.nearClip;
     }
     if (!(lens.farClip > out.nearClip) || std::isinf(lens.farClip)) {
-        const float far = fallback.farClip > out.nearClip ? fallback.farClip : out.nearClip * 1000.0f;
+        const float far =
+            fallback.farClip > out.nearClip ? fallback.farClip : out.nearClip * 1000.0f;
         log::Warning("{}: far clip must be beyond the near clip ({}), got {}; using {}", who,
                      out.nearClip, lens.farClip, far);
         out.farClip = far;

@@ -2,9 +2,9 @@
 // What a camera shows: where it is, which way it looks, and its lens. Virtual cameras produce
 // one each frame; the brain blends two of them and hands the result to the real camera.
 
-#include <string_view>
-
 #include "engine/core/math.hpp"
+
+#include <string_view>
 
 namespace engine::camera {
 

@@ -1,10 +1,10 @@
 #include "engine/camera/composer.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/scene/transform.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::camera {
 namespace {

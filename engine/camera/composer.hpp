@@ -9,7 +9,7 @@
 namespace engine::camera {
 
 class Composer final : public CameraAim {
-public:
+  public:
     Vec3 trackedObjectOffset{0.0f}; // added to the target's position, world axes
     float screenX = 0.5f;           // where the target is held: 0 left .. 1 right
     float screenY = 0.5f;           // 0 bottom .. 1 top
@@ -23,7 +23,7 @@ public:
     void Aim(const VirtualCamera& camera, CameraState& state, const RigContext& context) override;
     std::unique_ptr<CameraAim> Clone() const override { return std::make_unique<Composer>(*this); }
 
-private:
+  private:
     float yaw_ = 0.0f;   // degrees about world up
     float pitch_ = 0.0f; // degrees, positive looks down
     bool valid_ = false;

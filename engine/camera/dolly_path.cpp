@@ -1,10 +1,10 @@
 #include "engine/camera/dolly_path.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/transform.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::camera {
 namespace {
@@ -98,8 +98,8 @@ void DollyPath::BuildLengths() const {
     Vec3 previous = LocalPosition(0.0f);
     for (int s = 0; s < segments; ++s) {
         for (int k = 1; k <= kSamplesPerSegment; ++k) {
-            const Vec3 p = LocalPosition(static_cast<float>(s) +
-                                         static_cast<float>(k) / kSamplesPerSegment);
+            const Vec3 p =
+                LocalPosition(static_cast<float>(s) + static_cast<float>(k) / kSamplesPerSegment);
             lengths_.push_back(lengths_.back() + glm::length(p - previous));
             previous = p;
         }
@@ -127,9 +127,12 @@ float DollyPath::DistanceToIndex(float distance) const {
 
 float DollyPath::MaxPosition(PathUnits units) const {
     switch (units) {
-    case PathUnits::Waypoints: return static_cast<float>(SegmentCount());
-    case PathUnits::Distance: return Length();
-    case PathUnits::Normalized: return 1.0f;
+    case PathUnits::Waypoints:
+        return static_cast<float>(SegmentCount());
+    case PathUnits::Distance:
+        return Length();
+    case PathUnits::Normalized:
+        return 1.0f;
     }
     return 0.0f;
 }
@@ -145,9 +148,12 @@ float DollyPath::Standardize(float position, PathUnits units) const {
 float DollyPath::ToWaypointUnits(float position, PathUnits units) const {
     const float p = Standardize(position, units);
     switch (units) {
-    case PathUnits::Waypoints: return p;
-    case PathUnits::Distance: return DistanceToIndex(p);
-    case PathUnits::Normalized: return DistanceToIndex(p * Length());
+    case PathUnits::Waypoints:
+        return p;
+    case PathUnits::Distance:
+        return DistanceToIndex(p);
+    case PathUnits::Normalized:
+        return DistanceToIndex(p * Length());
     }
     return p;
 }

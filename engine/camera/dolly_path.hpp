@@ -3,10 +3,10 @@
 // that passes through every waypoint (Catmull-Rom, so the direction has no kinks). A position
 // on it is given in one of three units.
 
-#include <vector>
-
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
+
+#include <vector>
 
 namespace engine::camera {
 
@@ -17,7 +17,7 @@ enum class PathUnits {
 };
 
 class DollyPath final : public Cloneable<DollyPath> {
-public:
+  public:
     DollyPath() = default;
     DollyPath(const DollyPath&) = default;
     explicit DollyPath(std::vector<Vec3> waypoints, bool looped = false);
@@ -41,7 +41,7 @@ public:
     Vec3 EvaluateTangent(float position, PathUnits units = PathUnits::Waypoints) const;
     float Length() const;
 
-private:
+  private:
     int SegmentCount() const;
     // The four points around segment i (ends mirrored on an open path).
     void Controls(int segment, Vec3& p0, Vec3& p1, Vec3& p2, Vec3& p3) const;

@@ -8,7 +8,7 @@
 namespace engine::camera {
 
 class OffsetFollow final : public CameraBody {
-public:
+  public:
     enum class Binding { World, TargetLocal };
 
     Vec3 offset{0.0f, 5.0f, -10.0f};
@@ -20,7 +20,7 @@ public:
         return std::make_unique<OffsetFollow>(*this);
     }
 
-private:
+  private:
     Vec3 placed_{0.0f};
     bool valid_ = false;
 };

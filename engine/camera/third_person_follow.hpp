@@ -8,7 +8,7 @@
 namespace engine::camera {
 
 class ThirdPersonFollow final : public CameraBody {
-public:
+  public:
     Vec3 damping{0.1f, 0.5f, 0.3f};
     // Where the boom starts, in the target's frame.
     Vec3 shoulderOffset{0.0f, 2.0f, 0.0f};
@@ -20,7 +20,7 @@ public:
         return std::make_unique<ThirdPersonFollow>(*this);
     }
 
-private:
+  private:
     Vec3 followed_{0.0f}; // the damped target position
     bool valid_ = false;
 };

@@ -10,7 +10,7 @@
 namespace engine::camera {
 
 class TrackedDolly final : public CameraBody {
-public:
+  public:
     Ref<DollyPath> path;
     float pathPosition = 0.0f;
     PathUnits positionUnits = PathUnits::Waypoints;
@@ -22,7 +22,7 @@ public:
         return std::make_unique<TrackedDolly>(*this);
     }
 
-private:
+  private:
     Vec3 placed_{0.0f};
     bool valid_ = false;
 };

@@ -18,7 +18,9 @@ void VirtualCamera::OnEnable() {
     rig.Register(*this);
 }
 
-void VirtualCamera::OnDisable() { runtime().Module<CameraRig>().Unregister(*this); }
+void VirtualCamera::OnDisable() {
+    runtime().Module<CameraRig>().Unregister(*this);
+}
 
 Transform* VirtualCamera::follow() const {
     GameObject* o = follow_.Get();
@@ -38,7 +40,9 @@ void VirtualCamera::SetLookAt(Transform* target) {
     lookAt_ = target ? Ref<GameObject>(target->gameObject()) : Ref<GameObject>();
 }
 
-void VirtualCamera::SetLens(const Lens& lens) { lens_ = Checked(lens, lens_, DebugName()); }
+void VirtualCamera::SetLens(const Lens& lens) {
+    lens_ = Checked(lens, lens_, DebugName());
+}
 
 void VirtualCamera::SetFieldOfView(float degrees) {
     Lens l = lens_;

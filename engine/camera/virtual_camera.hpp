@@ -4,14 +4,14 @@
 // and an aim that turns it; without them it shows its own transform. While it is shown (or
 // blended from) it writes what it shows into its own transform each frame.
 
-#include <cstdint>
-#include <memory>
-#include <utility>
-
 #include "engine/camera/camera_body.hpp"
 #include "engine/camera/camera_state.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,7 @@ class Transform;
 namespace engine::camera {
 
 class VirtualCamera final : public Cloneable<VirtualCamera> {
-public:
+  public:
     VirtualCamera() = default;
     // A copy gets copies of the body and aim, with fresh damping state.
     VirtualCamera(const VirtualCamera& other);
@@ -73,7 +73,7 @@ public:
     const CameraState& UpdateState(float deltaTime, float aspect);
     std::uint64_t activationOrder() const { return activation_; }
 
-private:
+  private:
     int priority_ = 10;
     Ref<GameObject> follow_;
     Ref<GameObject> lookAt_;

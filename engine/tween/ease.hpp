@@ -9,6 +9,8 @@
 
 namespace engine::tween {
 
+// The families read best in rows.
+// clang-format off
 enum class Ease {
     Linear,
     // Ours: rises fast and settles on the end without overshoot (a critically damped spring).
@@ -24,6 +26,7 @@ enum class Ease {
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // The eased progress at t (time progress, clamped to 0..1; NaN counts as 0).
 float Evaluate(Ease ease, float t);

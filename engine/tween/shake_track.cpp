@@ -35,7 +35,9 @@ Vec3 NextDirection(Random& random, const Vec3& previous, const Vec3& strength, f
     return glm::normalize(back * std::cos(a) + side * std::sin(a));
 }
 
-Vec3 Round(const Vec3& v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
+Vec3 Round(const Vec3& v) {
+    return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
 
 } // namespace
 
@@ -46,9 +48,11 @@ void ShakePath::Build(Random& random, const ShakeOptions& options, float duratio
     points_.assign(static_cast<std::size_t>(segments) + 1, Vec3(0.0f));
     Vec3 direction = RandomDirection(random, options.strength);
     for (int i = 1; i < segments; ++i) {
-        if (i > 1) direction = NextDirection(random, direction, options.strength, options.randomness);
-        const float fade =
-            options.fadeOut ? static_cast<float>(segments - i) / static_cast<float>(segments) : 1.0f;
+        if (i > 1)
+            direction = NextDirection(random, direction, options.strength, options.randomness);
+        const float fade = options.fadeOut
+                               ? static_cast<float>(segments - i) / static_cast<float>(segments)
+                               : 1.0f;
         Vec3 offset = options.strength * direction * fade;
         if (snapping_) offset = Round(offset);
         points_[static_cast<std::size_t>(i)] = offset;
@@ -61,8 +65,8 @@ Vec3 ShakePath::At(float eased) const {
     const float x = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(segments);
     const int k = std::min(static_cast<int>(x), segments - 1);
     const float f = x - static_cast<float>(k);
-    const Vec3 offset = Mix(points_[static_cast<std::size_t>(k)],
-                            points_[static_cast<std::size_t>(k) + 1], f);
+    const Vec3 offset =
+        Mix(points_[static_cast<std::size_t>(k)], points_[static_cast<std::size_t>(k) + 1], f);
     return snapping_ ? Round(offset) : offset;
 }
 

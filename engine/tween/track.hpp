@@ -3,13 +3,13 @@
 // tween queued behind another starts from where that one left off) and shows the value for an
 // eased progress: 0 is the start, 1 the end, and overshooting curves go beyond both.
 
-#include <concepts>
-#include <functional>
-#include <utility>
-
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/random.hpp"
+
+#include <concepts>
+#include <functional>
+#include <utility>
 
 namespace engine::tween {
 
@@ -19,7 +19,7 @@ struct TrackContext {
 };
 
 class Track {
-public:
+  public:
     virtual ~Track() = default;
     virtual void Begin(const TrackContext& context) = 0;
     virtual void Apply(float eased) = 0;
@@ -28,22 +28,26 @@ public:
 // The values a generic tween can carry.
 template <class T>
 concept Tweenable = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> ||
-                    std::same_as<T, Vec4> || std::same_as<T, Color>;
+    std::same_as<T, Vec4> || std::same_as<T, Color>;
 
 // a at 0, b at 1, exactly: a * (1 - e) + b * e has no rounding at either end.
-template <class T> T Mix(const T& a, const T& b, float e) { return a * (1.0f - e) + b * e; }
+template <class T> T Mix(const T& a, const T& b, float e) {
+    return a * (1.0f - e) + b * e;
+}
 inline Color Mix(const Color& a, const Color& b, float e) {
     return {Mix(a.r, b.r, e), Mix(a.g, b.g, e), Mix(a.b, b.b, e), Mix(a.a, b.a, e)};
 }
 
-template <class T> T Add(const T& a, const T& b) { return a + b; }
+template <class T> T Add(const T& a, const T& b) {
+    return a + b;
+}
 inline Color Add(const Color& a, const Color& b) {
     return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
 }
 
 // Any value reached through a getter and a setter (interface colours, alphas, fill amounts...).
 template <Tweenable T> class ValueTrack final : public Track {
-public:
+  public:
     ValueTrack(std::function<T()> get, std::function<void(const T&)> set, T end)
         : get_(std::move(get)), set_(std::move(set)), endSetting_(end) {}
 
@@ -55,7 +59,7 @@ public:
         if (set_) set_(Mix(start_, end_, eased));
     }
 
-private:
+  private:
     std::function<T()> get_;
     std::function<void(const T&)> set_;
     T endSetting_;

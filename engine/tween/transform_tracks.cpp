@@ -21,18 +21,27 @@ VectorTrack::VectorTrack(Transform& target, VectorProperty property, Vec3 end, i
 
 Vec3 VectorTrack::Read() const {
     switch (property_) {
-    case VectorProperty::Position: return target_.position();
-    case VectorProperty::LocalPosition: return target_.localPosition();
-    case VectorProperty::LocalScale: return target_.localScale();
+    case VectorProperty::Position:
+        return target_.position();
+    case VectorProperty::LocalPosition:
+        return target_.localPosition();
+    case VectorProperty::LocalScale:
+        return target_.localScale();
     }
     return Vec3(0.0f);
 }
 
 void VectorTrack::Write(const Vec3& value) const {
     switch (property_) {
-    case VectorProperty::Position: target_.SetPosition(value); break;
-    case VectorProperty::LocalPosition: target_.SetLocalPosition(value); break;
-    case VectorProperty::LocalScale: target_.SetLocalScale(value); break;
+    case VectorProperty::Position:
+        target_.SetPosition(value);
+        break;
+    case VectorProperty::LocalPosition:
+        target_.SetLocalPosition(value);
+        break;
+    case VectorProperty::LocalScale:
+        target_.SetLocalScale(value);
+        break;
     }
 }
 
@@ -56,7 +65,9 @@ void VectorTrack::Apply(float eased) {
 RotationTrack::RotationTrack(Transform& target, bool local, Vec3 endEuler, RotateMode mode)
     : target_(target), local_(local), endSetting_(endEuler), mode_(mode) {}
 
-Quat RotationTrack::Read() const { return local_ ? target_.localRotation() : target_.rotation(); }
+Quat RotationTrack::Read() const {
+    return local_ ? target_.localRotation() : target_.rotation();
+}
 
 void RotationTrack::Write(const Quat& value) const {
     if (local_)
@@ -96,14 +107,18 @@ void LookAtTrack::Begin(const TrackContext&) {
     end_ = glm::dot(direction, direction) > 1e-12f ? LookRotation(direction, up_) : start_;
 }
 
-void LookAtTrack::Apply(float eased) { target_.SetRotation(Slerp(start_, end_, eased)); }
+void LookAtTrack::Apply(float eased) {
+    target_.SetRotation(Slerp(start_, end_, eased));
+}
 
 // ---------------------------------------------------------------- BlendableRotateTrack
 
 BlendableRotateTrack::BlendableRotateTrack(Transform& target, Vec3 byEuler, Space space)
     : target_(target), by_(byEuler), space_(space) {}
 
-void BlendableRotateTrack::Begin(const TrackContext&) { applied_ = Vec3(0.0f); }
+void BlendableRotateTrack::Begin(const TrackContext&) {
+    applied_ = Vec3(0.0f);
+}
 
 void BlendableRotateTrack::Apply(float eased) {
     const Vec3 next = by_ * eased;

@@ -13,13 +13,13 @@ enum class VectorProperty { Position, LocalPosition, LocalScale };
 // Position, local position or scale; all three axes, or one (axis 0, 1 or 2) with the others
 // left as they are at each step.
 class VectorTrack final : public Track {
-public:
+  public:
     static constexpr int kAllAxes = -1;
     VectorTrack(Transform& target, VectorProperty property, Vec3 end, int axis = kAllAxes);
     void Begin(const TrackContext& context) override;
     void Apply(float eased) override;
 
-private:
+  private:
     Vec3 Read() const;
     void Write(const Vec3& value) const;
 
@@ -33,12 +33,12 @@ private:
 
 // Rotation or local rotation to Euler angles (degrees).
 class RotationTrack final : public Track {
-public:
+  public:
     RotationTrack(Transform& target, bool local, Vec3 endEuler, RotateMode mode);
     void Begin(const TrackContext& context) override;
     void Apply(float eased) override;
 
-private:
+  private:
     Quat Read() const;
     void Write(const Quat& value) const;
 
@@ -54,12 +54,12 @@ private:
 
 // Turns the forward axis towards a world point (read once, when the tween starts).
 class LookAtTrack final : public Track {
-public:
+  public:
     LookAtTrack(Transform& target, Vec3 worldPoint, Vec3 up);
     void Begin(const TrackContext& context) override;
     void Apply(float eased) override;
 
-private:
+  private:
     Transform& target_;
     Vec3 point_;
     Vec3 up_;
@@ -71,12 +71,12 @@ private:
 // contribution each step, so several of these (and direct rotations) add up. The Euler angles
 // are interpolated, so turns beyond 360 degrees are kept.
 class BlendableRotateTrack final : public Track {
-public:
+  public:
     BlendableRotateTrack(Transform& target, Vec3 byEuler, Space space);
     void Begin(const TrackContext& context) override;
     void Apply(float eased) override;
 
-private:
+  private:
     Transform& target_;
     Vec3 by_;
     Space space_;

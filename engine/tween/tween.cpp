@@ -1,15 +1,17 @@
 #include "engine/tween/tween.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/tween/transform_tracks.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::tween {
 namespace {
 
-Runtime& RuntimeOf(Transform& t) { return t.gameObject().runtime(); }
+Runtime& RuntimeOf(Transform& t) {
+    return t.gameObject().runtime();
+}
 
 // The tween is bound to the transform's object: it dies with it.
 Tween Bound(Transform& target, std::unique_ptr<Track> track, float duration,
@@ -32,7 +34,8 @@ ShakeOptions Checked(ShakeOptions shake) {
         shake.vibrato = 1;
     }
     if (!(shake.randomness >= 0.0f && shake.randomness <= 180.0f)) {
-        const float fixed = std::isnan(shake.randomness) ? 0.0f : std::clamp(shake.randomness, 0.0f, 180.0f);
+        const float fixed =
+            std::isnan(shake.randomness) ? 0.0f : std::clamp(shake.randomness, 0.0f, 180.0f);
         log::Warning("tween: a shake's randomness must be 0..180 degrees, got {}; using {}",
                      shake.randomness, fixed);
         shake.randomness = fixed;
@@ -125,7 +128,9 @@ Tween Shake(Runtime& runtime, std::function<Vec3()> get, std::function<void(cons
                                   d, o);
 }
 
-Sequence MakeSequence(Runtime& runtime) { return ServiceOf(runtime).AddSequence(); }
+Sequence MakeSequence(Runtime& runtime) {
+    return ServiceOf(runtime).AddSequence();
+}
 
 int KillTweensOf(const GameObject& object, bool complete) {
     TweenService* s = object.runtime().FindModule<TweenService>();

@@ -10,9 +10,6 @@
 // pivot/SetPivot or anchoredPosition/SetAnchoredPosition) have their own entries below, so this
 // module needs nothing from the interface module.
 
-#include <concepts>
-#include <functional>
-
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
@@ -23,9 +20,14 @@
 #include "engine/tween/tween_options.hpp"
 #include "engine/tween/tween_service.hpp"
 
+#include <concepts>
+#include <functional>
+
 namespace engine::tween {
 
-inline TweenService& ServiceOf(Runtime& runtime) { return runtime.Module<TweenService>(); }
+inline TweenService& ServiceOf(Runtime& runtime) {
+    return runtime.Module<TweenService>();
+}
 
 // --- transforms
 Tween Move(Transform& target, Vec3 end, float duration, const TweenOptions& options = {});
@@ -165,8 +167,7 @@ Tween ShakeAnchorPos(T& target, float duration, const ShakeOptions& shake = {},
                    const Vec2 p = t->anchoredPosition();
                    return Vec3(p, 0.0f);
                },
-               [t](const Vec3& v) { t->SetAnchoredPosition(Vec2(v)); }, duration, shake,
-               options)
+               [t](const Vec3& v) { t->SetAnchoredPosition(Vec2(v)); }, duration, shake, options)
         .SetTarget(target);
 }
 

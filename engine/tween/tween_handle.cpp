@@ -1,20 +1,24 @@
 #include "engine/tween/tween_handle.hpp"
 
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/tween/tween_service.hpp"
 
+#include <cmath>
+
 namespace engine::tween {
 
-TweenService* TweenHandle::Service() const { return service_.lock().get(); }
+TweenService* TweenHandle::Service() const {
+    return service_.lock().get();
+}
 
 detail::Node* TweenHandle::Active() const {
     TweenService* service = Service();
     return service ? service->Find(id_) : nullptr;
 }
 
-bool TweenHandle::IsActive() const { return Active() != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Active() != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const {
     const detail::Node* n = Active();
@@ -92,7 +96,8 @@ Sequence& Sequence::PrependInterval(float seconds) {
         log::Warning("tween: PrependInterval needs 0 or more seconds, got {}; ignored", seconds);
         return *this;
     }
-    for (auto& entry : n->timeline->entries) entry.at += seconds;
+    for (auto& entry : n->timeline->entries)
+        entry.at += seconds;
     n->timeline->lastStart += seconds;
     n->duration += seconds;
     return *this;
@@ -107,7 +112,8 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 }
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
-    if (TweenService* s = Service()) s->PlaceCallback(id_, at, std::move(callback), "InsertCallback");
+    if (TweenService* s = Service())
+        s->PlaceCallback(id_, at, std::move(callback), "InsertCallback");
     return *this;
 }
 

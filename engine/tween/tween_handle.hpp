@@ -6,19 +6,19 @@
 // Settings return the handle, so a tween reads as one sentence:
 //   tween::Move(t, target, 0.5f).SetEase(Ease::OutBounce).SetLoops(kEndless, LoopType::Yoyo);
 
+#include "engine/tween/tween_node.hpp"
+#include "engine/tween/tween_options.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "engine/tween/tween_node.hpp"
-#include "engine/tween/tween_options.hpp"
 
 namespace engine::tween {
 
 class TweenService;
 
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
 
     // Still to run or running (a tween waiting in its delay is active).
@@ -41,7 +41,7 @@ public:
         return a.id_.index == b.id_.index && a.id_.generation == b.id_.generation;
     }
 
-protected:
+  protected:
     TweenHandle(std::weak_ptr<TweenService> service, detail::TweenId id)
         : service_(std::move(service)), id_(id) {}
     // The record, while the tween is active; nullptr otherwise.
@@ -56,7 +56,7 @@ protected:
 
 // The settings every tween and sequence shares, returning the derived handle.
 template <class Self> class FluentTween : public TweenHandle {
-public:
+  public:
     using TweenHandle::TweenHandle;
 
     Self& Set(const TweenOptions& options) {
@@ -109,7 +109,7 @@ public:
     }
     Self& OnKill(std::function<void()> fn) { return Callback(&detail::Callbacks::onKill, fn); }
 
-private:
+  private:
     template <class F> Self& Edit(F&& edit) {
         if (detail::Node* n = Active()) edit(*n);
         return static_cast<Self&>(*this);
@@ -120,14 +120,14 @@ private:
 };
 
 class Tween final : public FluentTween<Tween> {
-public:
+  public:
     using FluentTween::FluentTween;
 };
 
 // Tweens and callbacks on one time line. Build it before its first step (the frame's tween
 // step); from then on its contents are fixed. A tween placed in it no longer runs by itself.
 class Sequence final : public FluentTween<Sequence> {
-public:
+  public:
     using FluentTween::FluentTween;
 
     // After everything so far.

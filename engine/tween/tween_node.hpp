@@ -3,14 +3,14 @@
 // Sequence), which find their record by index and generation and read as finished once the
 // record has been reused.
 
+#include "engine/core/ref.hpp"
+#include "engine/tween/track.hpp"
+#include "engine/tween/tween_options.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/ref.hpp"
-#include "engine/tween/track.hpp"
-#include "engine/tween/tween_options.hpp"
 
 namespace engine::tween::detail {
 

@@ -1,11 +1,11 @@
 #include "engine/tween/tween_service.hpp"
 
+#include "engine/core/log.hpp"
+#include "engine/scene/runtime.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include "engine/core/log.hpp"
-#include "engine/scene/runtime.hpp"
 
 namespace engine::tween {
 
@@ -44,7 +44,9 @@ TweenService::TweenService(Runtime& runtime) : runtime_(runtime) {
     hook_ = runtime_.AddStageHook(Stage::Tweens, [this] { Step(); });
 }
 
-TweenService::~TweenService() { runtime_.RemoveStageHook(Stage::Tweens, hook_); }
+TweenService::~TweenService() {
+    runtime_.RemoveStageHook(Stage::Tweens, hook_);
+}
 
 // ---------------------------------------------------------------- records
 
@@ -70,8 +72,7 @@ TweenId TweenService::Make() {
     return {index, n.generation};
 }
 
-Tween TweenService::Add(std::unique_ptr<Track> track, float duration,
-                        const TweenOptions& options) {
+Tween TweenService::Add(std::unique_ptr<Track> track, float duration, const TweenOptions& options) {
     if (!(duration >= 0.0f) || std::isinf(duration)) {
         log::Warning("tween: a duration must be 0 or more seconds, got {}; using 0", duration);
         duration = 0.0f;
@@ -321,7 +322,9 @@ void TweenService::Kill(Node& node, bool complete, bool runKillAction) {
     if (runKillAction) Fire(node, &detail::Callbacks::onKill);
 }
 
-void TweenService::Drop(Node& node) { Kill(node, false, false); }
+void TweenService::Drop(Node& node) {
+    Kill(node, false, false);
+}
 
 int TweenService::KillTweensOf(const Object& object, bool complete) {
     int killed = 0;
@@ -413,8 +416,9 @@ void TweenService::Place(TweenId sequence, double at, const TweenHandle& tween,
     }
     c->nested = true;
     auto& entries = s->timeline->entries;
-    const auto where = std::upper_bound(entries.begin(), entries.end(), at,
-                                        [](double t, const detail::TimelineEntry& e) { return t < e.at; });
+    const auto where =
+        std::upper_bound(entries.begin(), entries.end(), at,
+                         [](double t, const detail::TimelineEntry& e) { return t < e.at; });
     entries.insert(where, detail::TimelineEntry{at, tween.id_, {}});
     s->timeline->lastStart = at;
     ExtendTimeline(*s, at + Total(*c));
@@ -433,8 +437,9 @@ void TweenService::PlaceCallback(TweenId sequence, double at, std::function<void
         at = 0.0;
     }
     auto& entries = s->timeline->entries;
-    const auto where = std::upper_bound(entries.begin(), entries.end(), at,
-                                        [](double t, const detail::TimelineEntry& e) { return t < e.at; });
+    const auto where =
+        std::upper_bound(entries.begin(), entries.end(), at,
+                         [](double t, const detail::TimelineEntry& e) { return t < e.at; });
     entries.insert(where, detail::TimelineEntry{at, {}, std::move(callback)});
     ExtendTimeline(*s, at);
 }

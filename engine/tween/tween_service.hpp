@@ -13,14 +13,14 @@
 //   yoyo with an even number of loops), then runs its step-complete, complete and kill actions.
 // - Killed tweens leave the list at the end of the stage; their handles read as inactive at once.
 
-#include <deque>
-#include <memory>
-#include <vector>
-
 #include "engine/events/event.hpp"
 #include "engine/tween/track.hpp"
 #include "engine/tween/tween_handle.hpp"
 #include "engine/tween/tween_node.hpp"
+
+#include <deque>
+#include <memory>
+#include <vector>
 
 namespace engine {
 class Runtime;
@@ -29,7 +29,7 @@ class Runtime;
 namespace engine::tween {
 
 class TweenService : public std::enable_shared_from_this<TweenService> {
-public:
+  public:
     explicit TweenService(Runtime& runtime);
     ~TweenService();
     TweenService(const TweenService&) = delete;
@@ -52,7 +52,7 @@ public:
     // The tween stage of the frame; the runtime calls it.
     void Step();
 
-private:
+  private:
     friend class TweenHandle;
     friend class Sequence;
 
@@ -71,14 +71,15 @@ private:
 
     // Sequence building.
     detail::Node* Editable(detail::TweenId sequence, const char* operation);
-    void Place(detail::TweenId sequence, double at, const TweenHandle& tween, const char* operation);
+    void Place(detail::TweenId sequence, double at, const TweenHandle& tween,
+               const char* operation);
     void PlaceCallback(detail::TweenId sequence, double at, std::function<void()> callback,
                        const char* operation);
     void ExtendTimeline(detail::Node& sequence, double end);
 
     Runtime& runtime_;
     EventToken hook_;
-    std::deque<detail::Node> nodes_; // a deque keeps records in place as it grows
+    std::deque<detail::Node> nodes_;   // a deque keeps records in place as it grows
     std::vector<std::uint32_t> order_; // running records in the order they were made
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> dead_;

@@ -1,13 +1,12 @@
 // The tween stage beside the plain loop it must stay close to:
 //   10,000 running tweens stepped in one frame: goal under 80 ns a tween, against the same
 //   interpolation (ease, mix, write to the transform) written as a plain loop.
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <vector>
-
 #include "engine/scene/runtime.hpp"
 #include "engine/tween/tween.hpp"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -36,10 +35,10 @@ void Counters(benchmark::State& state) {
 void BM_TweenStage(benchmark::State& state) {
     Scene s;
     for (int i = 0; i < kCount; ++i) {
-        engine::tween::Move(*s.transforms[static_cast<std::size_t>(i)],
-                            {static_cast<float>(i), 1.0f, 2.0f}, kDuration,
-                            {.loops = engine::tween::kEndless,
-                             .loopType = engine::tween::LoopType::Yoyo});
+        engine::tween::Move(
+            *s.transforms[static_cast<std::size_t>(i)], {static_cast<float>(i), 1.0f, 2.0f},
+            kDuration,
+            {.loops = engine::tween::kEndless, .loopType = engine::tween::LoopType::Yoyo});
     }
     auto& service = s.rt.Module<engine::tween::TweenService>();
     s.rt.Step(); // every tween has read its start
@@ -87,7 +86,8 @@ void BM_MakeAndFinishTweens(benchmark::State& state) {
     Scene s;
     auto& service = s.rt.Module<engine::tween::TweenService>();
     for (auto _ : state) {
-        for (engine::Transform* t : s.transforms) engine::tween::Scale(*t, 0.0f, 0.0f);
+        for (engine::Transform* t : s.transforms)
+            engine::tween::Scale(*t, 0.0f, 0.0f);
         s.rt.time().BeginFrame(1.0 / 60.0);
         service.Step();
     }

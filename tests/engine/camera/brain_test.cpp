@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "camera_world.hpp"
 #include "engine/core/log.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using engine::Vec3;
 using engine::camera::BlendStyle;
@@ -50,13 +49,12 @@ TEST_P(Picks, TheLiveCameraOfHighestPriorityIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Picks,
-    ::testing::Values(
-        PickCase{"Highest", {{"run", 10}, {"fight", 999}, {"store", 0}}, "fight"},
-        PickCase{"TieGoesToTheLastEnabled", {{"a", 5}, {"b", 5}, {"c", 1}}, "b"},
-        PickCase{"DisabledIsNotLive", {{"a", 5}, {"b", 999, false}}, "a"},
-        PickCase{"InactiveObjectIsNotLive", {{"a", 5}, {"b", 999, true, false}}, "a"},
-        PickCase{"NegativePrioritiesCount", {{"a", -5}, {"b", -1}}, "b"},
-        PickCase{"NoneLive", {{"a", 5, false}}, nullptr}),
+    ::testing::Values(PickCase{"Highest", {{"run", 10}, {"fight", 999}, {"store", 0}}, "fight"},
+                      PickCase{"TieGoesToTheLastEnabled", {{"a", 5}, {"b", 5}, {"c", 1}}, "b"},
+                      PickCase{"DisabledIsNotLive", {{"a", 5}, {"b", 999, false}}, "a"},
+                      PickCase{"InactiveObjectIsNotLive", {{"a", 5}, {"b", 999, true, false}}, "a"},
+                      PickCase{"NegativePrioritiesCount", {{"a", -5}, {"b", -1}}, "b"},
+                      PickCase{"NoneLive", {{"a", 5, false}}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The director's way: every camera to 0, then the wanted one to 999.

@@ -1,13 +1,13 @@
 #pragma once
 // A runtime with one scene, a main camera with a brain, and helpers to add virtual cameras.
 
-#include <string>
-
 #include "engine/camera/camera.hpp"
 #include "engine/camera/camera_brain.hpp"
 #include "engine/camera/camera_rig.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <string>
 
 namespace test {
 
@@ -25,7 +25,6 @@ struct CameraWorld {
         camera = &mainObject->AddComponent<engine::camera::Camera>();
         brain = &mainObject->AddComponent<engine::camera::CameraBrain>();
     }
-
 
     engine::camera::VirtualCamera& Virtual(const std::string& name, int priority,
                                            engine::Vec3 position = {}) {

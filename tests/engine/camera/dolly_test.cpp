@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "camera_world.hpp"
 #include "engine/camera/dolly_path.hpp"
 #include "engine/camera/tracked_dolly.hpp"
 #include "engine/core/log.hpp"
 #include "engine/tween/tween.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using engine::Vec3;
 using engine::camera::DollyPath;
@@ -14,7 +13,9 @@ using engine::camera::PathUnits;
 
 namespace {
 
-float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+float Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
 
 struct DollyFixture : ::testing::Test {
     test::CameraWorld w;
@@ -27,7 +28,8 @@ struct DollyFixture : ::testing::Test {
 TEST_F(DollyFixture, PassesExactlyThroughEveryWaypointInWorldSpace) {
     pathObject.transform().SetEulerAngles({0, 90, 0});
     for (int i = 0; i < 5; ++i) {
-        const Vec3 expected = pathObject.transform().TransformPoint(path.waypoints()[static_cast<std::size_t>(i)]);
+        const Vec3 expected =
+            pathObject.transform().TransformPoint(path.waypoints()[static_cast<std::size_t>(i)]);
         EXPECT_LT(Distance(path.EvaluatePosition(static_cast<float>(i)), expected), 1e-4f) << i;
     }
 }
@@ -99,7 +101,8 @@ TEST_F(DollyFixture, TheCameraRidesThePathAsItsPositionIsMoved) {
     auto& cinematic = w.Virtual("cinematic", 999);
     auto& dolly = cinematic.SetBody<engine::camera::TrackedDolly>();
     dolly.path = &path;
-    engine::Ref<engine::camera::TrackedDolly> held = cinematic.GetBody<engine::camera::TrackedDolly>();
+    engine::Ref<engine::camera::TrackedDolly> held =
+        cinematic.GetBody<engine::camera::TrackedDolly>();
     auto* d = &dolly;
     auto t = engine::tween::To<float>(
         w.rt, [d] { return d->pathPosition; }, [d](const float& v) { d->pathPosition = v; }, 4.0f,

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "camera_world.hpp"
 #include "engine/camera/composer.hpp"
 #include "engine/camera/offset_follow.hpp"
 #include "engine/camera/third_person_follow.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using engine::Vec3;
 using engine::camera::Composer;
@@ -14,7 +13,9 @@ using engine::camera::ThirdPersonFollow;
 
 namespace {
 
-float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+float Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
 
 // The run camera: a third-person body following the pointer and a composer looking at it.
 struct RunCamera : ::testing::Test {
@@ -44,7 +45,8 @@ TEST_F(RunCamera, StartsOnItsTargetThenLagsWithDamping) {
     RunForward(10);
     const float lag = Distance(w.CameraPosition(), Rigid());
     EXPECT_GT(lag, 0.5f);
-    for (int i = 0; i < 60; ++i) w.Frames(1); // the target stops: the camera catches up
+    for (int i = 0; i < 60; ++i)
+        w.Frames(1); // the target stops: the camera catches up
     EXPECT_LT(Distance(w.CameraPosition(), Rigid()), 0.01f * lag + 1e-3f);
 }
 
@@ -82,9 +84,9 @@ struct ZoneCase {
     const char* name;
     float softZone;
     float deadZone;
-    float targetX;  // where the target moves (world x, 10 units ahead), after starting centred
-    float screenX;  // where it appears right after the move (fraction of the width)
-    bool settles;   // whether it then drifts back to the centre
+    float targetX; // where the target moves (world x, 10 units ahead), after starting centred
+    float screenX; // where it appears right after the move (fraction of the width)
+    bool settles;  // whether it then drifts back to the centre
 };
 
 class Zones : public ::testing::TestWithParam<ZoneCase> {};
@@ -104,10 +106,12 @@ TEST_P(Zones, FrameTheTargetAsTheirSizesSay) {
     target.transform().SetPosition({c.targetX, 0, 10});
     w.Frames(1);
     aim.horizontalDamping = 0.25f;
-    const float sx = w.camera->WorldToScreenPoint(target.transform().position(), {1000, 1000}).x / 1000.0f;
+    const float sx =
+        w.camera->WorldToScreenPoint(target.transform().position(), {1000, 1000}).x / 1000.0f;
     EXPECT_NEAR(sx, c.screenX, 0.002f);
     w.Frames(120);
-    const float later = w.camera->WorldToScreenPoint(target.transform().position(), {1000, 1000}).x / 1000.0f;
+    const float later =
+        w.camera->WorldToScreenPoint(target.transform().position(), {1000, 1000}).x / 1000.0f;
     if (c.settles) {
         EXPECT_NEAR(later, 0.5f + 0.5f * c.deadZone, 0.002f);
     } else {
@@ -119,12 +123,11 @@ TEST_P(Zones, FrameTheTargetAsTheirSizesSay) {
 // of fraction f spans 0.5 - f / 2 .. 0.5 + f / 2.
 INSTANTIATE_TEST_SUITE_P(
     Table, Zones,
-    ::testing::Values(
-        ZoneCase{"InsideTheDeadZoneNothingTurns", 0.8f, 0.2f, 0.5f, 0.5433f, false},
-        ZoneCase{"InsideTheSoftZoneItDriftsBack", 0.8f, 0.0f, 1.0f, 0.5866f, true},
-        ZoneCase{"ItDriftsBackToTheDeadZonesEdge", 0.8f, 0.1f, 1.0f, 0.5866f, true},
-        ZoneCase{"BeyondTheSoftZoneItIsHeldAtItsEdge", 0.2f, 0.0f, 4.0f, 0.6f, true},
-        ZoneCase{"NoSoftZoneHoldsItCentred", 0.0f, 0.0f, 4.0f, 0.5f, true}),
+    ::testing::Values(ZoneCase{"InsideTheDeadZoneNothingTurns", 0.8f, 0.2f, 0.5f, 0.5433f, false},
+                      ZoneCase{"InsideTheSoftZoneItDriftsBack", 0.8f, 0.0f, 1.0f, 0.5866f, true},
+                      ZoneCase{"ItDriftsBackToTheDeadZonesEdge", 0.8f, 0.1f, 1.0f, 0.5866f, true},
+                      ZoneCase{"BeyondTheSoftZoneItIsHeldAtItsEdge", 0.2f, 0.0f, 4.0f, 0.6f, true},
+                      ZoneCase{"NoSoftZoneHoldsItCentred", 0.0f, 0.0f, 4.0f, 0.5f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Composer, HoldsTheTargetAtItsScreenPoint) {

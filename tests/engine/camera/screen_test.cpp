@@ -1,17 +1,18 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-
 #include "camera_world.hpp"
 #include "engine/core/log.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
 
 using engine::Vec2;
 using engine::Vec3;
 
 namespace {
 
-float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+float Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
 
 struct ScreenFixture : ::testing::Test {
     test::CameraWorld w;
@@ -72,7 +73,8 @@ TEST_F(ScreenFixture, ARayStartsOnTheNearPlaneThroughThePoint) {
     EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f);
     const Vec3 far = w.camera->ScreenToWorldPoint(Vec3(200, 400, 50), screen);
     EXPECT_GT(glm::dot(glm::normalize(far - ray.origin), ray.direction), 0.99999f);
-    EXPECT_NEAR(w.camera->WorldToScreenPoint(ray.origin, screen).z, w.camera->nearClipPlane(), 1e-4f);
+    EXPECT_NEAR(w.camera->WorldToScreenPoint(ray.origin, screen).z, w.camera->nearClipPlane(),
+                1e-4f);
 }
 
 TEST_F(ScreenFixture, AgreesWithTheRenderersMatrices) {

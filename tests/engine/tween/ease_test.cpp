@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/tween/ease.hpp"
 #include "tween_world.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using engine::tween::AllEases;
 using engine::tween::Ease;
@@ -88,9 +87,9 @@ TEST(Flash, RisesFastAndSettlesWithoutOvershoot) {
         EXPECT_LE(v, 1.0f);
         previous = v;
     }
-    EXPECT_GT(Evaluate(Ease::Flash, 0.2f), 0.5f);     // most of the way early...
-    EXPECT_GT(Evaluate(Ease::Flash, 0.5f), 0.95f);    // ...and nearly there at half time
-    EXPECT_LT(Evaluate(Ease::Flash, 0.02f), 0.05f);   // leaving 0 smoothly, not with a jump
+    EXPECT_GT(Evaluate(Ease::Flash, 0.2f), 0.5f);   // most of the way early...
+    EXPECT_GT(Evaluate(Ease::Flash, 0.5f), 0.95f);  // ...and nearly there at half time
+    EXPECT_LT(Evaluate(Ease::Flash, 0.02f), 0.05f); // leaving 0 smoothly, not with a jump
 }
 
 TEST(EaseNames, UnknownNameIsRefused) {

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "tween_world.hpp"
 
 #include <cmath>
-
-#include "tween_world.hpp"
+#include <gtest/gtest.h>
 
 using engine::EulerDegrees;
 using engine::Quat;
@@ -59,7 +58,8 @@ TEST(Rotation, LookAtEndsFacingThePoint) {
     test::TweenWorld w;
     auto& hero = w.Make();
     hero.transform().SetPosition({1, 2, 3});
-    auto t = engine::tween::LookAt(hero.transform(), {4, 2, 3}, 0.15f, {.ease = engine::tween::Ease::Flash});
+    auto t = engine::tween::LookAt(hero.transform(), {4, 2, 3}, 0.15f,
+                                   {.ease = engine::tween::Ease::Flash});
     w.FramesUntilDone(t);
     EXPECT_NEAR(glm::length(hero.transform().forward() - Vec3(1, 0, 0)), 0.0f, 1e-5f);
 }

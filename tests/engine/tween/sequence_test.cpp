@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/log.hpp"
 #include "tween_world.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using engine::tween::kEndless;
 using engine::tween::LoopType;
@@ -71,9 +70,8 @@ TEST_F(SequenceFixture, AnEndlessRestartingSequenceRewindsAndRunsItsCallbacksEve
     w.Frames(30 * 3 + 8); // three loops and a bit
     EXPECT_TRUE(s.IsActive());
     EXPECT_NEAR(probe.value, 8.0f / 15.0f, 1e-3f); // back in the first tween, from 0
-    EXPECT_EQ(journal, (std::vector<std::string>{"start@0.00", "end@4.00", "start@0.00",
-                                                 "end@4.00", "start@0.00", "end@4.00",
-                                                 "start@0.00"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"start@0.00", "end@4.00", "start@0.00", "end@4.00",
+                                                 "start@0.00", "end@4.00", "start@0.00"}));
 }
 
 TEST_F(SequenceFixture, ANestedSequenceRestartsWithItsParent) {
@@ -152,8 +150,7 @@ struct MisuseCase {
     const char* message;
 };
 
-class SequenceMisuse : public SequenceFixture,
-                       public ::testing::WithParamInterface<MisuseCase> {};
+class SequenceMisuse : public SequenceFixture, public ::testing::WithParamInterface<MisuseCase> {};
 
 TEST_P(SequenceMisuse, IsNamedAndIgnored) {
     engine::log::Capture capture;
@@ -163,48 +160,48 @@ TEST_P(SequenceMisuse, IsNamedAndIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SequenceMisuse,
-    ::testing::Values(
-        MisuseCase{"ChangedWhileRunning",
-                   [](SequenceFixture& f) {
-                       Sequence s = engine::tween::MakeSequence(f.w.rt).Append(f.To(1, 1));
-                       f.w.Frames(1);
-                       s.Append(f.To(2, 1));
-                       EXPECT_DOUBLE_EQ(s.Duration(), 1.0);
-                   },
-                   "Append on a sequence that is already running"},
-        MisuseCase{"TweenAlreadyRunning",
-                   [](SequenceFixture& f) {
-                       Tween t = f.To(1, 1);
-                       f.w.Frames(1);
-                       engine::tween::MakeSequence(f.w.rt).Join(t);
-                       EXPECT_TRUE(t.IsActive());
-                   },
-                   "Join: the tween already runs on its own"},
-        MisuseCase{"TweenInTwoSequences",
-                   [](SequenceFixture& f) {
-                       Tween t = f.To(1, 1);
-                       engine::tween::MakeSequence(f.w.rt).Append(t);
-                       engine::tween::MakeSequence(f.w.rt).Append(t);
-                   },
-                   "Append: the tween is already inside a sequence"},
-        MisuseCase{"ItselfInside",
-                   [](SequenceFixture& f) {
-                       Sequence s = engine::tween::MakeSequence(f.w.rt);
-                       s.Append(s);
-                   },
-                   "a sequence cannot hold itself"},
-        MisuseCase{"EndlessTweenInside",
-                   [](SequenceFixture& f) {
-                       Sequence s = engine::tween::MakeSequence(f.w.rt).Append(
-                           f.To(1, 0.5f).SetLoops(kEndless, LoopType::Yoyo));
-                       EXPECT_DOUBLE_EQ(s.Duration(), 0.5);
-                   },
-                   "an endless tween inside a sequence runs once"},
-        MisuseCase{"NegativeInterval",
-                   [](SequenceFixture& f) {
-                       engine::tween::MakeSequence(f.w.rt).AppendInterval(-1.0f);
-                   },
-                   "AppendInterval needs 0 or more seconds, got -1"}),
+    ::testing::Values(MisuseCase{"ChangedWhileRunning",
+                                 [](SequenceFixture& f) {
+                                     Sequence s =
+                                         engine::tween::MakeSequence(f.w.rt).Append(f.To(1, 1));
+                                     f.w.Frames(1);
+                                     s.Append(f.To(2, 1));
+                                     EXPECT_DOUBLE_EQ(s.Duration(), 1.0);
+                                 },
+                                 "Append on a sequence that is already running"},
+                      MisuseCase{"TweenAlreadyRunning",
+                                 [](SequenceFixture& f) {
+                                     Tween t = f.To(1, 1);
+                                     f.w.Frames(1);
+                                     engine::tween::MakeSequence(f.w.rt).Join(t);
+                                     EXPECT_TRUE(t.IsActive());
+                                 },
+                                 "Join: the tween already runs on its own"},
+                      MisuseCase{"TweenInTwoSequences",
+                                 [](SequenceFixture& f) {
+                                     Tween t = f.To(1, 1);
+                                     engine::tween::MakeSequence(f.w.rt).Append(t);
+                                     engine::tween::MakeSequence(f.w.rt).Append(t);
+                                 },
+                                 "Append: the tween is already inside a sequence"},
+                      MisuseCase{"ItselfInside",
+                                 [](SequenceFixture& f) {
+                                     Sequence s = engine::tween::MakeSequence(f.w.rt);
+                                     s.Append(s);
+                                 },
+                                 "a sequence cannot hold itself"},
+                      MisuseCase{"EndlessTweenInside",
+                                 [](SequenceFixture& f) {
+                                     Sequence s = engine::tween::MakeSequence(f.w.rt).Append(
+                                         f.To(1, 0.5f).SetLoops(kEndless, LoopType::Yoyo));
+                                     EXPECT_DOUBLE_EQ(s.Duration(), 0.5);
+                                 },
+                                 "an endless tween inside a sequence runs once"},
+                      MisuseCase{"NegativeInterval",
+                                 [](SequenceFixture& f) {
+                                     engine::tween::MakeSequence(f.w.rt).AppendInterval(-1.0f);
+                                 },
+                                 "AppendInterval needs 0 or more seconds, got -1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "engine/core/log.hpp"
 #include "tween_world.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using engine::Vec3;
 using engine::tween::Ease;
@@ -58,7 +57,8 @@ TEST_P(Shakes, EndWhereTheyBeganStayWithinStrengthAndReplayWithTheSeed) {
     const auto path = RecordShake(c, 7);
     ASSERT_GE(path.size(), 29u);
     Vec3 largest(0.0f);
-    for (const Vec3& offset : path) largest = glm::max(largest, glm::abs(offset));
+    for (const Vec3& offset : path)
+        largest = glm::max(largest, glm::abs(offset));
     for (int axis = 0; axis < 3; ++axis) {
         const float strength = c.shake.strength[axis];
         EXPECT_LE(largest[axis], strength + 0.01f) << "axis " << axis;
@@ -68,11 +68,12 @@ TEST_P(Shakes, EndWhereTheyBeganStayWithinStrengthAndReplayWithTheSeed) {
     }
     bool shook = false; // it did shake, on some axis with a strength
     for (int axis = 0; axis < 3; ++axis)
-        shook = shook || (c.shake.strength[axis] > 0.0f &&
-                          largest[axis] > 0.3f * c.shake.strength[axis]);
+        shook = shook ||
+                (c.shake.strength[axis] > 0.0f && largest[axis] > 0.3f * c.shake.strength[axis]);
     EXPECT_TRUE(shook);
     if (c.shake.snapping) {
-        for (const Vec3& offset : path) EXPECT_EQ(offset, glm::round(offset));
+        for (const Vec3& offset : path)
+            EXPECT_EQ(offset, glm::round(offset));
     }
     EXPECT_EQ(RecordShake(c, 7), path);
     // One axis without randomness has only two paths (which way first); others vary by seed.
@@ -85,20 +86,26 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Shakes,
     ::testing::Values(
         ShakeCase{"Position", What::Position, {.strength = {15, 15, 0}}, Ease::OutQuad},
-        ShakeCase{"PositionInOutElastic", What::Position,
-                  {.strength = {15, 15, 0}, .vibrato = 10, .randomness = 90}, Ease::InOutElastic},
-        ShakeCase{"PositionSnappedNoFade", What::Position,
-                  {.strength = {6, 3, 2}, .snapping = true, .fadeOut = false}, Ease::Linear},
-        ShakeCase{"PositionOneAxisNoRandomness", What::Position,
-                  {.strength = {0, 0, 1}, .vibrato = 20, .randomness = 0}, Ease::Linear},
+        ShakeCase{"PositionInOutElastic",
+                  What::Position,
+                  {.strength = {15, 15, 0}, .vibrato = 10, .randomness = 90},
+                  Ease::InOutElastic},
+        ShakeCase{"PositionSnappedNoFade",
+                  What::Position,
+                  {.strength = {6, 3, 2}, .snapping = true, .fadeOut = false},
+                  Ease::Linear},
+        ShakeCase{"PositionOneAxisNoRandomness",
+                  What::Position,
+                  {.strength = {0, 0, 1}, .vibrato = 20, .randomness = 0},
+                  Ease::Linear},
         ShakeCase{"Rotation", What::Rotation, {.strength = {0, 0, 20}}, Ease::InOutElastic}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Shake, FadingOutEndsGentlerThanItBegan) {
     test::TweenWorld w;
     auto& o = w.Make();
-    auto t = engine::tween::ShakePosition(o.transform(), 1.0f, {.strength = {1, 1, 1}, .vibrato = 20},
-                                          test::Linear());
+    auto t = engine::tween::ShakePosition(o.transform(), 1.0f,
+                                          {.strength = {1, 1, 1}, .vibrato = 20}, test::Linear());
     float early = 0.0f;
     float late = 0.0f;
     for (int frame = 1; t.IsActive(); ++frame) {

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/log.hpp"
 #include "tween_world.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using engine::tween::Ease;
 using engine::tween::kEndless;
@@ -20,9 +19,9 @@ struct LoopCase {
     const char* name;
     int loops;
     LoopType type;
-    int frames;          // at 60 frames a second, of a 0.5 s tween from 0 to 10, linear
-    float value;         // after those frames
-    int stepCompletes;   // loop-end actions run so far
+    int frames;        // at 60 frames a second, of a 0.5 s tween from 0 to 10, linear
+    float value;       // after those frames
+    int stepCompletes; // loop-end actions run so far
     bool active;
 };
 
@@ -66,7 +65,8 @@ TEST(LoopsExact, AYoyoEndsExactlyOnItsStartAndAnEndlessOneStaysBetweenItsEnds) {
     a.value = 0.7f;
     b.value = 0.7f;
     w.Value(a, 1.3f, 0.25f, {.ease = Ease::OutBounce, .loops = 4, .loopType = LoopType::Yoyo});
-    w.Value(b, 1.2f, 0.4f, {.ease = Ease::InOutSine, .loops = kEndless, .loopType = LoopType::Yoyo});
+    w.Value(b, 1.2f, 0.4f,
+            {.ease = Ease::InOutSine, .loops = kEndless, .loopType = LoopType::Yoyo});
     for (int i = 0; i < 300; ++i) {
         w.Frames(1);
         ASSERT_GE(b.value, 0.7f);
@@ -92,9 +92,10 @@ TEST_P(Kills, LeaveTheValueOrJumpToTheEnd) {
     auto& probe = w.MakeProbe();
     int completes = 0;
     int kills = 0;
-    auto t = w.Value(probe, 10.0f, 1.0f, test::Linear())
-                 .OnComplete([&] { ++completes; })
-                 .OnKill([&] { ++kills; });
+    auto t =
+        w.Value(probe, 10.0f, 1.0f, test::Linear()).OnComplete([&] { ++completes; }).OnKill([&] {
+            ++kills;
+        });
     w.Frames(30);
     t.Kill(c.complete);
     EXPECT_FALSE(t.IsActive());
@@ -149,7 +150,7 @@ TEST(Lifetime, ATweenDiesWithTheObjectItMoves) {
     w.Frames(10);
     calls = 0;
     w.rt.Destroy(object);
-    w.Frames(1); // destroyed at the end of this frame
+    w.Frames(1);         // destroyed at the end of this frame
     EXPECT_EQ(calls, 1); // the object still lived through this frame's tween step
     w.Frames(100);
     EXPECT_FALSE(t.IsActive());
@@ -395,11 +396,10 @@ INSTANTIATE_TEST_SUITE_P(
                     return w.Value(p, 2.0f, 0.1f).SetDelay(-2.0f);
                 },
                 "a delay must be 0 or more seconds, got -2"},
-        BadCase{"LoopsBelowEndless",
-                [](test::TweenWorld& w, test::Probe& p) {
-                    return w.Value(p, 2.0f, 0.1f).SetLoops(-4);
-                },
-                "loops must be -1 (endless) or a count, got -4"},
+        BadCase{
+            "LoopsBelowEndless",
+            [](test::TweenWorld& w, test::Probe& p) { return w.Value(p, 2.0f, 0.1f).SetLoops(-4); },
+            "loops must be -1 (endless) or a count, got -4"},
         BadCase{"EndlessWithoutDuration",
                 [](test::TweenWorld& w, test::Probe& p) {
                     return w.Value(p, 2.0f, 0.0f).SetLoops(kEndless);

@@ -1,11 +1,11 @@
 #pragma once
 // A runtime with one scene and helpers to run it, for the tween tests.
 
-#include <functional>
-#include <string>
-
 #include "engine/scene/runtime.hpp"
 #include "engine/tween/tween.hpp"
+
+#include <functional>
+#include <string>
 
 namespace test {
 
@@ -17,13 +17,14 @@ struct Probe : engine::Component {
 struct TweenWorld {
     engine::Runtime rt;
 
-    explicit TweenWorld(std::uint64_t seed = 0)
-        : rt(std::make_unique<engine::FixedClock>(), seed) {
+    explicit TweenWorld(std::uint64_t seed = 0) : rt(std::make_unique<engine::FixedClock>(), seed) {
         rt.AddSceneToBuild("main", nullptr);
         rt.LoadSceneNow(0);
     }
 
-    engine::GameObject& Make(std::string name = "object") { return rt.CreateObject(std::move(name)); }
+    engine::GameObject& Make(std::string name = "object") {
+        return rt.CreateObject(std::move(name));
+    }
     Probe& MakeProbe() { return Make("probe").AddComponent<Probe>(); }
 
     // A float tween of probe.value, linked to the probe.
@@ -48,6 +49,8 @@ struct TweenWorld {
     }
 };
 
-inline engine::tween::TweenOptions Linear() { return {.ease = engine::tween::Ease::Linear}; }
+inline engine::tween::TweenOptions Linear() {
+    return {.ease = engine::tween::Ease::Linear};
+}
 
 } // namespace test

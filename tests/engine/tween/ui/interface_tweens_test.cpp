@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "engine/scene/runtime.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST_F(Element, EachInterfaceTweenLandsOnItsEndValue) {
     rt.Run(20);
     EXPECT_GT(group->alpha(), 0.0f);
     EXPECT_LT(group->alpha(), 1.0f);
-    while (last.IsActive()) rt.Step();
+    while (last.IsActive())
+        rt.Step();
     EXPECT_EQ(group->alpha(), 1.0f);
     EXPECT_EQ(image->fillAmount(), 0.25f);
     EXPECT_EQ(image->color(), Color::Rgb(255, 0, 0, 128));

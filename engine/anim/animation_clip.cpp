@@ -1,9 +1,9 @@
 #include "engine/anim/animation_clip.hpp"
 
+#include "engine/core/log.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/core/log.hpp"
 
 namespace engine {
 
@@ -22,8 +22,9 @@ AnimationClip::AnimationClip(ClipDefinition definition) : def_(std::move(definit
     for (ClipEvent& e : def_.events) {
         if (e.time >= 0.0f && e.time <= def_.duration) continue;
         const float fixed = std::isfinite(e.time) ? std::clamp(e.time, 0.0f, def_.duration) : 0.0f;
-        log::Error("clip \"{}\": event \"{}\" at {} s lies outside the clip (0..{} s); moved to {} s",
-                   def_.name, e.function, e.time, def_.duration, fixed);
+        log::Error(
+            "clip \"{}\": event \"{}\" at {} s lies outside the clip (0..{} s); moved to {} s",
+            def_.name, e.function, e.time, def_.duration, fixed);
         e.time = fixed;
     }
     std::erase_if(def_.events, [this](const ClipEvent& e) {

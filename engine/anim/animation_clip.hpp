@@ -8,12 +8,12 @@
 // in the log: a non-positive duration, events outside the clip, tracks without a bone or a
 // pose function.
 
+#include "engine/anim/bone_pose.hpp"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/anim/bone_pose.hpp"
 
 namespace engine {
 
@@ -42,7 +42,7 @@ struct ClipDefinition {
 };
 
 class AnimationClip {
-public:
+  public:
     explicit AnimationClip(ClipDefinition definition);
 
     const std::string& name() const { return def_.name; }
@@ -52,7 +52,7 @@ public:
     // Sorted by time; events at the same time keep the order they were given in.
     const std::vector<ClipEvent>& events() const { return def_.events; }
 
-private:
+  private:
     ClipDefinition def_;
 };
 

@@ -11,7 +11,9 @@ AnimationModule::AnimationModule(Runtime& runtime) : runtime_(runtime) {
     hook_ = runtime_.AddStageHook(Stage::Animation, [this] { Step(); });
 }
 
-AnimationModule::~AnimationModule() { runtime_.RemoveStageHook(Stage::Animation, hook_); }
+AnimationModule::~AnimationModule() {
+    runtime_.RemoveStageHook(Stage::Animation, hook_);
+}
 
 void AnimationModule::Step() {
     const float dt = runtime_.time().DeltaTime();

@@ -16,7 +16,7 @@ class ClipPlayer;
 class ParticleEffect;
 
 class AnimationModule {
-public:
+  public:
     explicit AnimationModule(Runtime& runtime);
     ~AnimationModule();
     AnimationModule(const AnimationModule&) = delete;
@@ -36,7 +36,7 @@ public:
     void Add(ParticleEffect& e) { effects_.Add(e); }
     void Remove(ParticleEffect& e) { effects_.Remove(e); }
 
-private:
+  private:
     void Step();
 
     Runtime& runtime_;

@@ -1,12 +1,12 @@
 #include "engine/anim/animator.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/anim/animation_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -18,7 +18,9 @@ Animator::Animator(const Animator& other) : Cloneable(other), speed_(other.speed
     SetController(other.controller_);
 }
 
-void Animator::OnEnable() { runtime().Module<AnimationModule>().Add(*this); }
+void Animator::OnEnable() {
+    runtime().Module<AnimationModule>().Add(*this);
+}
 
 void Animator::OnDisable() {
     if (auto* m = runtime().FindModule<AnimationModule>()) m->Remove(*this);
@@ -28,7 +30,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     values_.clear();
     if (controller_)
-        for (const auto& p : controller_->parameters()) values_.push_back(p.defaultValue);
+        for (const auto& p : controller_->parameters())
+            values_.push_back(p.defaultValue);
     current_ = {};
     source_ = {};
     fading_ = false;
@@ -47,8 +50,8 @@ int Animator::Lookup(std::string_view name, ParameterKind kind, std::string_view
     const int index = controller_ ? controller_->ParameterIndex(name) : -1;
     if (index < 0) {
         if (Warn(name))
-            log::Warning("animator of \"{}\": no parameter \"{}\"; {} ignored",
-                         gameObject().name(), name, use);
+            log::Warning("animator of \"{}\": no parameter \"{}\"; {} ignored", gameObject().name(),
+                         name, use);
         return -1;
     }
     if (controller_->parameters()[static_cast<std::size_t>(index)].kind != kind) {
@@ -158,12 +161,24 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
         const int v = values_[static_cast<std::size_t>(c.parameter)];
         bool ok = false;
         switch (c.mode) {
-        case ConditionMode::If: ok = v != 0; break;
-        case ConditionMode::IfNot: ok = v == 0; break;
-        case ConditionMode::Equals: ok = v == c.threshold; break;
-        case ConditionMode::NotEqual: ok = v != c.threshold; break;
-        case ConditionMode::Greater: ok = v > c.threshold; break;
-        case ConditionMode::Less: ok = v < c.threshold; break;
+        case ConditionMode::If:
+            ok = v != 0;
+            break;
+        case ConditionMode::IfNot:
+            ok = v == 0;
+            break;
+        case ConditionMode::Equals:
+            ok = v == c.threshold;
+            break;
+        case ConditionMode::NotEqual:
+            ok = v != c.threshold;
+            break;
+        case ConditionMode::Greater:
+            ok = v > c.threshold;
+            break;
+        case ConditionMode::Less:
+            ok = v < c.threshold;
+            break;
         }
         if (!ok) return false;
     }

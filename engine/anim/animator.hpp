@@ -12,23 +12,23 @@
 // A parameter name the controller does not have, or one used as the wrong kind, is logged once
 // per name and otherwise ignored (getters then read false or 0).
 
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/anim/animator_controller.hpp"
 #include "engine/anim/clip_event_dispatch.hpp"
 #include "engine/anim/clip_playhead.hpp"
 #include "engine/anim/rig.hpp"
 #include "engine/scene/component.hpp"
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace engine {
 
 class AnimationModule;
 
 class Animator : public Cloneable<Animator> {
-public:
+  public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
     // Same controller and speed; parameters back at their defaults, nothing played yet.
@@ -69,7 +69,7 @@ public:
 
     const Rig& rig() const { return rig_; }
 
-private:
+  private:
     friend class AnimationModule;
 
     struct Playing {

@@ -1,8 +1,8 @@
 #include "engine/anim/animator_controller.hpp"
 
-#include <cmath>
-
 #include "engine/core/log.hpp"
+
+#include <cmath>
 
 namespace engine {
 
@@ -10,18 +10,24 @@ namespace {
 
 std::string_view KindName(ParameterKind kind) {
     switch (kind) {
-    case ParameterKind::Trigger: return "trigger";
-    case ParameterKind::Bool: return "bool";
-    case ParameterKind::Int: return "int";
+    case ParameterKind::Trigger:
+        return "trigger";
+    case ParameterKind::Bool:
+        return "bool";
+    case ParameterKind::Int:
+        return "int";
     }
     return "?";
 }
 
 bool Fits(ParameterKind kind, ConditionMode mode) {
     switch (kind) {
-    case ParameterKind::Trigger: return mode == ConditionMode::If;
-    case ParameterKind::Bool: return mode == ConditionMode::If || mode == ConditionMode::IfNot;
-    case ParameterKind::Int: return mode != ConditionMode::If && mode != ConditionMode::IfNot;
+    case ParameterKind::Trigger:
+        return mode == ConditionMode::If;
+    case ParameterKind::Bool:
+        return mode == ConditionMode::If || mode == ConditionMode::IfNot;
+    case ParameterKind::Int:
+        return mode != ConditionMode::If && mode != ConditionMode::IfNot;
     }
     return false;
 }
@@ -81,8 +87,8 @@ bool AnimatorController::AddTransition(AnimatorTransitionDefinition t) {
     if (t.conditions.empty() && !t.hasExitTime)
         return Refuse(t, "it has neither a condition nor an exit time");
     if (t.hasExitTime && (!(t.exitTime >= 0.0f) || !std::isfinite(t.exitTime)))
-        return Refuse(t, fmt::format("exit time {} is not a normalised time of 0 or more",
-                                     t.exitTime));
+        return Refuse(
+            t, fmt::format("exit time {} is not a normalised time of 0 or more", t.exitTime));
     if (!(t.duration >= 0.0f) || !std::isfinite(t.duration))
         return Refuse(t, fmt::format("cross-fade of {} s", t.duration));
 
@@ -96,8 +102,8 @@ bool AnimatorController::AddTransition(AnimatorTransitionDefinition t) {
                                          c.parameter, KindName(kind)));
         conditions.push_back({p, c.mode, c.threshold});
     }
-    transitions_.push_back({from, to, std::move(conditions), t.hasExitTime, t.exitTime,
-                            t.duration, t.canTransitionToSelf});
+    transitions_.push_back({from, to, std::move(conditions), t.hasExitTime, t.exitTime, t.duration,
+                            t.canTransitionToSelf});
     const int index = static_cast<int>(transitions_.size() - 1);
     (from < 0 ? fromAny_ : fromState_[static_cast<std::size_t>(from)]).push_back(index);
     return true;

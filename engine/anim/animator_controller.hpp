@@ -13,11 +13,11 @@
 // a condition that does not fit the parameter's kind, or could never wait (no condition and no
 // exit time) is refused with a message naming it; the rest of the controller still works.
 
+#include "engine/anim/animation_clip.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/anim/animation_clip.hpp"
 
 namespace engine {
 
@@ -43,13 +43,13 @@ struct AnimatorTransitionDefinition {
     std::string to{};
     std::vector<AnimatorCondition> conditions{};
     bool hasExitTime = false;
-    float exitTime = 1.0f;  // normalised time of the state being left
-    float duration = 0.1f;  // cross-fade, seconds of the animator's time; 0 switches at once
+    float exitTime = 1.0f; // normalised time of the state being left
+    float duration = 0.1f; // cross-fade, seconds of the animator's time; 0 switches at once
     bool canTransitionToSelf = false; // an any-state transition may restart its target
 };
 
 class AnimatorController {
-public:
+  public:
     struct Parameter {
         std::string name;
         ParameterKind kind;
@@ -91,7 +91,7 @@ public:
     const std::vector<int>& AnyStateTransitions() const { return fromAny_; }
     const std::vector<int>& TransitionsFrom(int state) const;
 
-private:
+  private:
     bool Refuse(const AnimatorTransitionDefinition& t, std::string_view why) const;
 
     std::string name_;

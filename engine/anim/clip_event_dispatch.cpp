@@ -1,9 +1,9 @@
 #include "engine/anim/clip_event_dispatch.hpp"
 
-#include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,24 +1,27 @@
 #include "engine/anim/clip_player.hpp"
 
-#include <cmath>
-
 #include "engine/anim/animation_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 
+#include <cmath>
+
 namespace engine {
 
 ClipPlayer::ClipPlayer(std::vector<ClipPtr> clips, bool playAutomatically)
     : playAutomatically_(playAutomatically) {
-    for (auto& c : clips) AddClip(std::move(c));
+    for (auto& c : clips)
+        AddClip(std::move(c));
 }
 
 ClipPlayer::ClipPlayer(const ClipPlayer& other)
     : Cloneable(other), clips_(other.clips_), default_(other.default_),
       playAutomatically_(other.playAutomatically_), speed_(other.speed_) {}
 
-void ClipPlayer::OnEnable() { runtime().Module<AnimationModule>().Add(*this); }
+void ClipPlayer::OnEnable() {
+    runtime().Module<AnimationModule>().Add(*this);
+}
 
 void ClipPlayer::OnDisable() {
     if (auto* m = runtime().FindModule<AnimationModule>()) m->Remove(*this);
@@ -67,7 +70,9 @@ bool ClipPlayer::Play() {
     return true;
 }
 
-bool ClipPlayer::Play(std::string_view clip) { return CrossFade(clip, 0.0f); }
+bool ClipPlayer::Play(std::string_view clip) {
+    return CrossFade(clip, 0.0f);
+}
 
 bool ClipPlayer::CrossFade(std::string_view clip, float seconds) {
     const int i = IndexOf(clip);
@@ -111,7 +116,8 @@ void ClipPlayer::SetSpeed(float speed) {
 void ClipPlayer::Bind() {
     rig_ = Rig(gameObject());
     bindings_.clear();
-    for (const auto& clip : clips_) bindings_.push_back(rig_.Bind(*clip));
+    for (const auto& clip : clips_)
+        bindings_.push_back(rig_.Bind(*clip));
     bound_ = true;
 }
 

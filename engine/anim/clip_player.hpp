@@ -4,21 +4,21 @@
 // it starts. A clip plays with its own loop flag; one that does not loop holds its last pose and
 // stops at its end. Stepped at Stage::Animation like an animator, with the same clip events.
 
-#include <string_view>
-#include <vector>
-
 #include "engine/anim/animation_clip.hpp"
 #include "engine/anim/clip_event_dispatch.hpp"
 #include "engine/anim/clip_playhead.hpp"
 #include "engine/anim/rig.hpp"
 #include "engine/scene/component.hpp"
 
+#include <string_view>
+#include <vector>
+
 namespace engine {
 
 class AnimationModule;
 
 class ClipPlayer : public Cloneable<ClipPlayer> {
-public:
+  public:
     ClipPlayer() = default;
     explicit ClipPlayer(std::vector<ClipPtr> clips, bool playAutomatically = true);
     // Same clips and settings, nothing playing.
@@ -49,7 +49,7 @@ public:
     float speed() const { return speed_; }
     void SetSpeed(float speed);
 
-private:
+  private:
     friend class AnimationModule;
 
     void Advance(float deltaTime);

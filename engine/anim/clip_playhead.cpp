@@ -1,8 +1,8 @@
 #include "engine/anim/clip_playhead.hpp"
 
-#include <cmath>
-
 #include "engine/core/log.hpp"
+
+#include <cmath>
 
 namespace engine {
 
@@ -59,7 +59,9 @@ float ClipPlayhead::sampleTime() const {
     return static_cast<float>(n - std::floor(n));
 }
 
-bool ClipPlayhead::finished() const { return clip_ && !clip_->loop() && normalizedTime() >= 1.0; }
+bool ClipPlayhead::finished() const {
+    return clip_ && !clip_->loop() && normalizedTime() >= 1.0;
+}
 
 bool ClipPlayhead::Reached(double at) const {
     const double now = normalizedTime();

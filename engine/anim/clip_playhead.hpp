@@ -6,10 +6,10 @@
 // lying in (a, b] (in [a, b] for the first advance after a restart, so events at 0 fire), for
 // every pass k of a loop, or only the first pass of a clip that does not loop.
 
+#include "engine/anim/animation_clip.hpp"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/anim/animation_clip.hpp"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ struct PassedEvent {
 };
 
 class ClipPlayhead {
-public:
+  public:
     // Events past this in one advance are dropped (and logged): a guard against a tiny clip
     // played at a huge speed, never reached by a real frame.
     static constexpr std::size_t kMaxEventsPerAdvance = 4096;
@@ -46,7 +46,7 @@ public:
     // pass offers one moment.
     bool Reached(double at) const;
 
-private:
+  private:
     const AnimationClip* clip_ = nullptr;
     double seconds_ = 0.0;
     double previous_ = 0.0;

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-using anim_detail::Locate;
 using anim_detail::CleanKeys;
+using anim_detail::Locate;
 
 BoneTrack RotationTrack(std::string bone, std::vector<RotationKey> keys) {
     auto clean = CleanKeys(std::move(keys), "rotation track of \"" + bone + "\"");

@@ -3,10 +3,10 @@
 // interpolated between keys (rotations the shorter way) and held before the first key and
 // after the last. Keys may come in any order. A track of no keys leaves the bone at rest.
 
+#include "engine/anim/animation_clip.hpp"
+
 #include <string>
 #include <vector>
-
-#include "engine/anim/animation_clip.hpp"
 
 namespace engine {
 

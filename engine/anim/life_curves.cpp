@@ -4,7 +4,8 @@
 
 namespace engine {
 
-FloatCurve::FloatCurve(std::vector<CurveKey> keys) : keys_(anim_detail::CleanKeys(std::move(keys), "size curve")) {}
+FloatCurve::FloatCurve(std::vector<CurveKey> keys)
+    : keys_(anim_detail::CleanKeys(std::move(keys), "size curve")) {}
 
 float FloatCurve::Evaluate(float t) const {
     if (keys_.empty()) return 1.0f;

@@ -4,9 +4,9 @@
 // the last. Keys may come in any order. With no keys a curve reads 1 and a gradient white, so
 // an unset one changes nothing.
 
-#include <vector>
-
 #include "engine/core/color.hpp"
+
+#include <vector>
 
 namespace engine {
 
@@ -16,15 +16,17 @@ struct CurveKey {
 };
 
 class FloatCurve {
-public:
+  public:
     FloatCurve() = default;
     FloatCurve(std::vector<CurveKey> keys);
-    static FloatCurve Linear(float from, float to) { return FloatCurve({{0.0f, from}, {1.0f, to}}); }
+    static FloatCurve Linear(float from, float to) {
+        return FloatCurve({{0.0f, from}, {1.0f, to}});
+    }
 
     float Evaluate(float t) const;
     const std::vector<CurveKey>& keys() const { return keys_; }
 
-private:
+  private:
     std::vector<CurveKey> keys_;
 };
 
@@ -34,15 +36,17 @@ struct ColorKey {
 };
 
 class ColorGradient {
-public:
+  public:
     ColorGradient() = default;
     ColorGradient(std::vector<ColorKey> keys);
-    static ColorGradient Linear(Color from, Color to) { return ColorGradient({{0.0f, from}, {1.0f, to}}); }
+    static ColorGradient Linear(Color from, Color to) {
+        return ColorGradient({{0.0f, from}, {1.0f, to}});
+    }
 
     Color Evaluate(float t) const;
     const std::vector<ColorKey>& keys() const { return keys_; }
 
-private:
+  private:
     std::vector<ColorKey> keys_;
 };
 

@@ -3,10 +3,10 @@
 // billboards). Index i of every array is the same particle. Order carries no meaning: a dead
 // particle's slot is filled by the last one.
 
-#include <vector>
-
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
+
+#include <vector>
 
 namespace engine {
 
@@ -14,12 +14,12 @@ struct ParticleBuffer {
     // In the effect's simulation space: world, or the emitter's local frame.
     std::vector<Vec3> position;
     std::vector<Vec3> velocity;
-    std::vector<float> age;       // seconds since birth
-    std::vector<float> lifetime;  // seconds it lives
+    std::vector<float> age;      // seconds since birth
+    std::vector<float> lifetime; // seconds it lives
     std::vector<float> startSize;
-    std::vector<float> size;      // current, after the size curve
-    std::vector<Color> color;     // current, after the colour gradient
-    std::vector<float> rotation;  // degrees
+    std::vector<float> size;     // current, after the size curve
+    std::vector<Color> color;    // current, after the colour gradient
+    std::vector<float> rotation; // degrees
 
     std::size_t count() const { return position.size(); }
     bool empty() const { return position.empty(); }

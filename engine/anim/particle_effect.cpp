@@ -1,13 +1,13 @@
 #include "engine/anim/particle_effect.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "engine/anim/animation_module.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -36,7 +36,9 @@ void CheckRange(FloatRange& r, float low, std::string_view field) {
 
 } // namespace
 
-ParticleEffect::ParticleEffect(ParticleEffectSettings settings) { SetSettings(std::move(settings)); }
+ParticleEffect::ParticleEffect(ParticleEffectSettings settings) {
+    SetSettings(std::move(settings));
+}
 
 ParticleEffect::ParticleEffect(const ParticleEffect& other)
     : Cloneable(other), settings_(other.settings_) {}
@@ -65,8 +67,9 @@ void ParticleEffect::SetSettings(ParticleEffectSettings s) {
     for (ParticleBurst& b : s.bursts) {
         AtLeast(b.time, 0.0f, 0.0f, "burst time");
         if (b.time > s.duration)
-            log::Warning("particle effect: a burst at {} s lies past the {} s cycle and never fires",
-                         b.time, s.duration);
+            log::Warning(
+                "particle effect: a burst at {} s lies past the {} s cycle and never fires", b.time,
+                s.duration);
         AtLeast(b.interval, 0.0f, 0.0f, "burst interval");
         if (b.count < 0 || b.cycles < 1) {
             log::Error("particle effect: a burst of {} particles, {} times, is out of range; "
@@ -90,7 +93,9 @@ void ParticleEffect::OnEnable() {
     if (AliveSelf()) Track();
 }
 
-void ParticleEffect::OnDisable() { Untrack(); }
+void ParticleEffect::OnDisable() {
+    Untrack();
+}
 
 void ParticleEffect::Track() {
     if (tracked_ || !isActiveAndEnabled()) return;
@@ -128,7 +133,9 @@ void ParticleEffect::Clear(bool withChildren) {
 
 // Playable as soon as it is enabled on an active object, even before its OnEnable (in a scene
 // being built); it is stepped from its OnEnable on.
-bool ParticleEffect::Playable() const { return enabled() && gameObject().activeInHierarchy(); }
+bool ParticleEffect::Playable() const {
+    return enabled() && gameObject().activeInHierarchy();
+}
 
 void ParticleEffect::PlaySelf() {
     if (playing_ || !Playable()) return;
@@ -139,7 +146,9 @@ void ParticleEffect::PlaySelf() {
     Track();
 }
 
-void ParticleEffect::StopSelf() { playing_ = emitting_ = false; }
+void ParticleEffect::StopSelf() {
+    playing_ = emitting_ = false;
+}
 
 bool ParticleEffect::IsAlive(bool withChildren) const {
     if (!withChildren) return AliveSelf();

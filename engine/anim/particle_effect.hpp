@@ -10,18 +10,18 @@
 // simulated (its particles wait). An effect neither playing nor holding particles costs nothing
 // per frame.
 
-#include <cstdint>
-
 #include "engine/anim/particle_buffer.hpp"
 #include "engine/anim/particle_settings.hpp"
 #include "engine/scene/component.hpp"
+
+#include <cstdint>
 
 namespace engine {
 
 class AnimationModule;
 
 class ParticleEffect : public Cloneable<ParticleEffect> {
-public:
+  public:
     ParticleEffect() = default;
     explicit ParticleEffect(ParticleEffectSettings settings);
     // Same settings; no particles, not playing.
@@ -58,7 +58,7 @@ public:
     // Seconds into the current emission cycle.
     double cycleTime() const { return cycleTime_; }
 
-private:
+  private:
     friend class AnimationModule;
 
     void Simulate(float deltaTime);

@@ -4,11 +4,11 @@
 // end of its cycle. Particles leave the emitter's position (or a disc of coneRadius around it)
 // in a direction within coneAngle of the emitter's forward axis.
 
-#include <vector>
-
 #include "engine/anim/life_curves.hpp"
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
+
+#include <vector>
 
 namespace engine {
 
@@ -21,8 +21,8 @@ struct FloatRange {
 struct ParticleBurst {
     float time = 0.0f; // seconds into the cycle
     int count = 10;
-    int cycles = 1;          // how many times it fires in a cycle
-    float interval = 0.01f;  // seconds between those
+    int cycles = 1;         // how many times it fires in a cycle
+    float interval = 0.01f; // seconds between those
 };
 
 enum class SimulationSpace {
@@ -47,10 +47,10 @@ struct ParticleEffectSettings {
 
     float coneAngle = 25.0f; // degrees from the forward axis, 0..180
     float coneRadius = 0.0f;
-    Vec3 gravity{0.0f};      // world acceleration, units per second squared
+    Vec3 gravity{0.0f}; // world acceleration, units per second squared
 
-    FloatCurve sizeOverLifetime{};    // times the start size
-    ColorGradient colorOverLifetime{};// times the start colour
+    FloatCurve sizeOverLifetime{};     // times the start size
+    ColorGradient colorOverLifetime{}; // times the start colour
 
     SimulationSpace space = SimulationSpace::World;
 };

@@ -1,9 +1,9 @@
 #include "engine/anim/rig.hpp"
 
-#include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -26,8 +26,8 @@ int Rig::Resolve(std::string_view bone, std::string_view clipName) {
         if (bones_[i].name == bone) return static_cast<int>(i);
     GameObject* root = root_.Get();
     if (!root) return -1;
-    GameObject* found = bone.find('/') != std::string_view::npos ? root->Find(bone)
-                                                                   : FindDescendant(*root, bone);
+    GameObject* found =
+        bone.find('/') != std::string_view::npos ? root->Find(bone) : FindDescendant(*root, bone);
     if (!found) {
         if (std::find(missing_.begin(), missing_.end(), bone) == missing_.end()) {
             missing_.emplace_back(bone);
@@ -45,7 +45,8 @@ int Rig::Resolve(std::string_view bone, std::string_view clipName) {
 std::vector<int> Rig::Bind(const AnimationClip& clip) {
     std::vector<int> binding;
     binding.reserve(clip.tracks().size());
-    for (const BoneTrack& track : clip.tracks()) binding.push_back(Resolve(track.bone, clip.name()));
+    for (const BoneTrack& track : clip.tracks())
+        binding.push_back(Resolve(track.bone, clip.name()));
     return binding;
 }
 

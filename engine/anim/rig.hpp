@@ -6,13 +6,13 @@
 // A pose is one BonePose per rig bone, in rig order. Sampling a clip starts from the rest pose,
 // so bones a clip does not animate return to rest while it plays.
 
+#include "engine/anim/animation_clip.hpp"
+#include "engine/core/ref.hpp"
+
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/anim/animation_clip.hpp"
-#include "engine/core/ref.hpp"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class GameObject;
 using Pose = std::vector<BonePose>;
 
 class Rig {
-public:
+  public:
     Rig() = default;
     explicit Rig(GameObject& root) : root_(&root) {}
 
@@ -41,7 +41,7 @@ public:
     // Writes a pose to the bones' local placements; bones destroyed since are skipped.
     void Apply(const Pose& pose) const;
 
-private:
+  private:
     struct Bone {
         std::string name;
         Ref<GameObject> object;

@@ -2,14 +2,13 @@
 //   100 animators of 15 keyed bones: goal within 3x of writing the same poses directly
 //   20 looping effects holding 10,000 live particles: goal within 2x of a plain loop doing the
 //   same integration and curve reads
-#include <benchmark/benchmark.h>
-
-#include <vector>
-
 #include "engine/anim/animator.hpp"
 #include "engine/anim/keyframes.hpp"
 #include "engine/anim/particle_effect.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -17,7 +16,9 @@ constexpr int kHeroes = 100;
 constexpr int kBones = 15;
 constexpr int kEffects = 20;
 
-std::string BoneName(int i) { return "bone" + std::to_string(i); }
+std::string BoneName(int i) {
+    return "bone" + std::to_string(i);
+}
 
 std::vector<engine::RotationKey> Swing() {
     return {{0.0f, engine::AngleAxisDegrees(-30.0f, engine::kRight)},
@@ -32,7 +33,8 @@ struct Heroes {
         rt.AddSceneToBuild("main", nullptr);
         rt.LoadSceneNow(0);
         engine::ClipDefinition run{.name = "run", .duration = 0.7f, .loop = true};
-        for (int b = 0; b < kBones; ++b) run.tracks.push_back(engine::RotationTrack(BoneName(b), Swing()));
+        for (int b = 0; b < kBones; ++b)
+            run.tracks.push_back(engine::RotationTrack(BoneName(b), Swing()));
         auto controller = std::make_shared<engine::AnimatorController>("hero");
         controller->AddState({"Run", engine::MakeClip(std::move(run))});
         for (int h = 0; h < kHeroes; ++h) {
@@ -50,10 +52,11 @@ struct Heroes {
 
 void BM_Animators_Module(benchmark::State& state) {
     Heroes heroes;
-    for (auto _ : state) heroes.rt.Step();
-    state.counters["ns_per_bone"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kHeroes * kBones,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    for (auto _ : state)
+        heroes.rt.Step();
+    state.counters["ns_per_bone"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kHeroes * kBones,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Animators_Module);
 
@@ -75,9 +78,9 @@ void BM_Animators_BaselineDirectPoseWrites(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_bone"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kHeroes * kBones,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_bone"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kHeroes * kBones,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Animators_BaselineDirectPoseWrites);
 
@@ -89,7 +92,8 @@ engine::ParticleEffectSettings Fountain() {
     s.startSpeed = {2.0f, 4.0f};
     s.gravity = {0.0f, -9.81f, 0.0f};
     s.sizeOverLifetime = engine::FloatCurve::Linear(1.0f, 0.0f);
-    s.colorOverLifetime = engine::ColorGradient::Linear(engine::Color::White(), engine::Color::Clear());
+    s.colorOverLifetime =
+        engine::ColorGradient::Linear(engine::Color::White(), engine::Color::Clear());
     return s;
 }
 
@@ -105,12 +109,14 @@ void BM_Particles_Module(benchmark::State& state) {
     }
     rt.Run(90); // past one lifetime: births and deaths balance
     std::size_t live = 0;
-    for (auto _ : state) rt.Step();
-    for (const auto* fx : effects) live += fx->particleCount();
+    for (auto _ : state)
+        rt.Step();
+    for (const auto* fx : effects)
+        live += fx->particleCount();
     state.counters["live_particles"] = static_cast<double>(live);
-    state.counters["ns_per_particle"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(live),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_particle"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(live),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Particles_Module);
 

@@ -1,13 +1,13 @@
 #pragma once
 // Lookups in keys sorted by time, shared by clip tracks and particle life curves.
 
+#include "engine/core/log.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/core/log.hpp"
 
 namespace engine::anim_detail {
 

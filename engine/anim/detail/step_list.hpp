@@ -9,7 +9,7 @@
 namespace engine::anim_detail {
 
 template <class T> class StepList {
-public:
+  public:
     void Add(T& item) { items_.push_back(&item); }
 
     void Remove(T& item) {
@@ -39,11 +39,11 @@ public:
     }
 
     std::size_t size() const {
-        return static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(),
-                                                      [](const T* t) { return t != nullptr; }));
+        return static_cast<std::size_t>(
+            std::count_if(items_.begin(), items_.end(), [](const T* t) { return t != nullptr; }));
     }
 
-private:
+  private:
     std::vector<T*> items_;
     bool walking_ = false;
     bool holes_ = false;

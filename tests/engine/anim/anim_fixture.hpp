@@ -2,29 +2,30 @@
 // A runtime with one scene and a frame clock the test sets, a small rig, and a component that
 // writes down the clip events it receives.
 
+#include "engine/anim/animation_clip.hpp"
+#include "engine/scene/runtime.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/anim/animation_clip.hpp"
-#include "engine/scene/runtime.hpp"
 
 namespace test {
 
 // The duration of the next frames, in seconds; the test may change it between steps.
 class SetClock final : public engine::FrameClock {
-public:
+  public:
     explicit SetClock(double& seconds) : seconds_(seconds) {}
     double NextFrameSeconds() override { return seconds_; }
 
-private:
+  private:
     double& seconds_;
 };
 
 struct AnimWorld {
     double frameSeconds = 1.0 / 60.0;
     engine::Runtime rt;
-    explicit AnimWorld(std::uint64_t seed = 7) : rt(std::make_unique<SetClock>(frameSeconds), seed) {
+    explicit AnimWorld(std::uint64_t seed = 7)
+        : rt(std::make_unique<SetClock>(frameSeconds), seed) {
         rt.time().SetMaximumDeltaTime(10.0f); // long frames are the point of some tests
         rt.AddSceneToBuild("main", nullptr);
         rt.LoadSceneNow(0);
@@ -38,7 +39,7 @@ struct AnimWorld {
 
 // Receives clip events as messages and notes "name@frame".
 class EventLog : public engine::Component {
-public:
+  public:
     bool ReceiveMessage(std::string_view name) override {
         received.push_back(std::string(name) + "@" + std::to_string(time().FrameCount()));
         names.emplace_back(name);
@@ -61,15 +62,15 @@ inline engine::GameObject& MakeHero(engine::Runtime& rt) {
 // A clip that turns the bone about y from 0 to `degrees` over its length, with events.
 inline engine::ClipPtr TurnClip(std::string name, float duration, bool loop, std::string bone,
                                 float degrees, std::vector<engine::ClipEvent> events = {}) {
-    return engine::MakeClip(
-        {.name = std::move(name),
-         .duration = duration,
-         .loop = loop,
-         .tracks = {{std::move(bone),
-                     [degrees](float t, engine::BonePose& p) {
-                         p.rotation = engine::AngleAxisDegrees(degrees * t, engine::kUp);
-                     }}},
-         .events = std::move(events)});
+    return engine::MakeClip({.name = std::move(name),
+                             .duration = duration,
+                             .loop = loop,
+                             .tracks = {{std::move(bone),
+                                         [degrees](float t, engine::BonePose& p) {
+                                             p.rotation =
+                                                 engine::AngleAxisDegrees(degrees * t, engine::kUp);
+                                         }}},
+                             .events = std::move(events)});
 }
 
 // Degrees about y of a bone's local rotation.

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "anim_fixture.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/particle_effect.hpp"
+
+#include <gtest/gtest.h>
 
 using engine::Animator;
 using engine::AnimatorController;
@@ -12,7 +12,7 @@ namespace {
 
 // Turns the arm to 70 degrees in LateUpdate and notes the yaw Update saw.
 class LateAdjust : public engine::Component {
-public:
+  public:
     explicit LateAdjust(engine::GameObject& bone) : bone_(bone) {}
     void Update() override { seenInUpdate = test::YawOf(bone_); }
     void LateUpdate() override {
@@ -20,7 +20,7 @@ public:
     }
     float seenInUpdate = 0.0f;
 
-private:
+  private:
     engine::GameObject& bone_;
 };
 

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/anim/animator_controller.hpp"
 #include "engine/core/log.hpp"
+
+#include <gtest/gtest.h>
 
 using engine::AnimatorController;
 using engine::AnimatorTransitionDefinition;
@@ -37,13 +37,16 @@ TEST_P(RefusedTransitions, AreLoggedAndLeaveTheRestWorking) {
 INSTANTIATE_TEST_SUITE_P(
     AnimatorController, RefusedTransitions,
     ::testing::Values(
-        RefusalCase{"UnknownSource", {.from = "Walk", .to = "Run", .conditions = {{"Run"}}},
+        RefusalCase{"UnknownSource",
+                    {.from = "Walk", .to = "Run", .conditions = {{"Run"}}},
                     "no state \"Walk\""},
-        RefusalCase{"UnknownTarget", {.from = "Idle", .to = "Swim", .conditions = {{"Run"}}},
+        RefusalCase{"UnknownTarget",
+                    {.from = "Idle", .to = "Swim", .conditions = {{"Run"}}},
                     "no state \"Swim\""},
-        RefusalCase{"UnknownParameter", {.to = "Run", .conditions = {{"Jump"}}},
-                    "no parameter \"Jump\""},
-        RefusalCase{"IntTestedAsBool", {.to = "Run", .conditions = {{"Count", ConditionMode::If}}},
+        RefusalCase{
+            "UnknownParameter", {.to = "Run", .conditions = {{"Jump"}}}, "no parameter \"Jump\""},
+        RefusalCase{"IntTestedAsBool",
+                    {.to = "Run", .conditions = {{"Count", ConditionMode::If}}},
                     "\"Count\" is a int"},
         RefusalCase{"TriggerTestedAsInt",
                     {.to = "Run", .conditions = {{"Run", ConditionMode::Greater, 1}}},

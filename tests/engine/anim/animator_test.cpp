@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <optional>
-
 #include "anim_fixture.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/log.hpp"
+
+#include <gtest/gtest.h>
+#include <optional>
 
 using engine::Animator;
 using engine::AnimatorController;
@@ -136,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HeroFixture, CrossFadeBlendsThePoses) {
     auto c = std::make_shared<AnimatorController>("blend");
     auto hold = [](const char* name, float yaw) {
-        return engine::MakeClip({.name = name,
-                                 .loop = true,
-                                 .tracks = {{"spine", [yaw](float, engine::BonePose& p) {
-                                                 p.rotation = engine::AngleAxisDegrees(yaw, engine::kUp);
-                                             }}}});
+        return engine::MakeClip(
+            {.name = name, .loop = true, .tracks = {{"spine", [yaw](float, engine::BonePose& p) {
+                                                         p.rotation = engine::AngleAxisDegrees(
+                                                             yaw, engine::kUp);
+                                                     }}}});
     };
     c->AddState({"A", hold("a", 0.0f)});
     c->AddState({"B", hold("b", 90.0f)});

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "anim_fixture.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/core/log.hpp"
+
+#include <gtest/gtest.h>
 
 using engine::Animator;
 using engine::AnimatorController;
@@ -34,7 +34,8 @@ TEST_P(EventsPerPass, FireOnceEachInTheFrameTheyArePassed) {
     engine::GameObject& hero = test::MakeHero(w.rt);
     auto& events = hero.AddComponent<test::EventLog>();
     hero.AddComponent<Animator>(OneState(test::TurnClip("c", 1.0f, c.loop, "arm", 10, c.events)));
-    for (double seconds : c.frames) w.Run(1, seconds);
+    for (double seconds : c.frames)
+        w.Run(1, seconds);
     EXPECT_EQ(events.received, c.expected);
 }
 
@@ -43,17 +44,23 @@ const std::vector<ClipEvent> kABC = {{0.76f, "C"}, {0.26f, "A"}, {0.51f, "B"}};
 INSTANTIATE_TEST_SUITE_P(
     Animator, EventsPerPass,
     ::testing::Values(
-        EventsCase{"EveryFrame", true, kABC, std::vector<double>(61, 1.0 / 60),
-                   {"A@16", "B@31", "C@46"}},
+        EventsCase{
+            "EveryFrame", true, kABC, std::vector<double>(61, 1.0 / 60), {"A@16", "B@31", "C@46"}},
         EventsCase{"OneLongFrameOverSeveral", true, kABC, {0.8}, {"A@1", "B@1", "C@1"}},
         EventsCase{"OneLongFrameOverSeveralLoops",
                    true,
                    kABC,
                    {0.1, 2.6, 0.1},
                    {"A@2", "B@2", "C@2", "A@2", "B@2", "C@2", "A@2", "B@2", "C@3"}},
-        EventsCase{"LoopsFireAgainEachPass", true, kABC, std::vector<double>(8, 0.3),
+        EventsCase{"LoopsFireAgainEachPass",
+                   true,
+                   kABC,
+                   std::vector<double>(8, 0.3),
                    {"A@1", "B@2", "C@3", "A@5", "B@6", "C@6", "A@8"}},
-        EventsCase{"ClipThatDoesNotLoopFiresOnce", false, kABC, {0.3, 0.3, 0.3, 3.0, 3.0},
+        EventsCase{"ClipThatDoesNotLoopFiresOnce",
+                   false,
+                   kABC,
+                   {0.3, 0.3, 0.3, 3.0, 3.0},
                    {"A@1", "B@2", "C@3"}},
         EventsCase{"StartAndEndOfALoop",
                    true,
@@ -88,7 +95,8 @@ TEST(ClipEvents, ReachEveryLiveComponentAndAnUnheardOneIsLoggedOnce) {
     auto& second = hero.AddComponent<test::EventLog>();
     auto& asleep = hero.AddComponent<test::EventLog>();
     asleep.SetEnabled(false);
-    hero.AddComponent<Animator>(OneState(test::TurnClip("c", 1.0f, true, "arm", 10, {{0.5f, "Hit"}})));
+    hero.AddComponent<Animator>(
+        OneState(test::TurnClip("c", 1.0f, true, "arm", 10, {{0.5f, "Hit"}})));
     w.Run(3, 1.0);
     EXPECT_EQ(first.names.size(), 3u);
     EXPECT_EQ(second.names.size(), 3u);
@@ -110,7 +118,8 @@ TEST(ClipEvents, AHandlerMayChangeItsAnimatorWhileEventsAreDelivered) {
         OneState(test::TurnClip("c", 1.0f, false, "arm", 10, {{0.1f, "Swap"}, {0.2f, "After"}})));
     events.onMessage = [&anim](std::string_view name) {
         // The clip being delivered is released here; the rest of its events must still arrive.
-        if (name == "Swap") anim.SetController(OneState(test::TurnClip("d", 1.0f, false, "arm", 0)));
+        if (name == "Swap")
+            anim.SetController(OneState(test::TurnClip("d", 1.0f, false, "arm", 0)));
     };
     w.Run(1, 0.5);
     EXPECT_EQ(events.names, (Names{"Swap", "After"}));

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "anim_fixture.hpp"
 #include "engine/anim/clip_player.hpp"
 #include "engine/core/log.hpp"
+
+#include <gtest/gtest.h>
 
 using engine::ClipPlayer;
 
@@ -49,11 +49,10 @@ TEST_F(PlayerFixture, AClipThatDoesNotLoopHoldsItsLastPoseAndStops) {
 TEST_F(PlayerFixture, CrossFadeBlendsAndStopHoldsThePose) {
     auto still = [](const char* name, float yaw) {
         return engine::MakeClip(
-            {.name = name,
-             .loop = true,
-             .tracks = {{"arm", [yaw](float, engine::BonePose& p) {
-                             p.rotation = engine::AngleAxisDegrees(yaw, engine::kUp);
-                         }}}});
+            {.name = name, .loop = true, .tracks = {{"arm", [yaw](float, engine::BonePose& p) {
+                                                         p.rotation = engine::AngleAxisDegrees(
+                                                             yaw, engine::kUp);
+                                                     }}}});
     };
     ClipPlayer& player = hero.AddComponent<ClipPlayer>(std::vector{still("a", 0), still("b", 60)});
     w.Run(1, 0.1);

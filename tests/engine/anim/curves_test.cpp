@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "anim_fixture.hpp"
 #include "engine/anim/keyframes.hpp"
 #include "engine/anim/life_curves.hpp"
 #include "engine/core/log.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -32,9 +32,9 @@ TEST(LifeCurves, UnsetOnesChangeNothing) {
 }
 
 TEST(Keyframes, RotationTrackTakesTheShorterWayAndPositionTrackIsLinear) {
-    const engine::BoneTrack turn = engine::RotationTrack(
-        "arm", {{0.0f, engine::AngleAxisDegrees(170.0f, engine::kUp)},
-                {1.0f, engine::AngleAxisDegrees(-170.0f, engine::kUp)}});
+    const engine::BoneTrack turn =
+        engine::RotationTrack("arm", {{0.0f, engine::AngleAxisDegrees(170.0f, engine::kUp)},
+                                      {1.0f, engine::AngleAxisDegrees(-170.0f, engine::kUp)}});
     engine::BonePose pose;
     turn.pose(0.5f, pose);
     EXPECT_NEAR(std::abs(glm::dot(pose.rotation, engine::AngleAxisDegrees(180.0f, engine::kUp))),
@@ -51,11 +51,11 @@ TEST(Keyframes, RotationTrackTakesTheShorterWayAndPositionTrackIsLinear) {
 
 TEST(AnimationClip, BadDefinitionsAreRepairedAndReported) {
     engine::log::Capture log;
-    const engine::AnimationClip clip({.name = "bad",
-                                      .duration = 0.0f,
-                                      .tracks = {{"", [](float, engine::BonePose&) {}},
-                                                 {"arm", nullptr}},
-                                      .events = {{5.0f, "Late"}, {-1.0f, "Early"}, {0.5f, ""}}});
+    const engine::AnimationClip clip(
+        {.name = "bad",
+         .duration = 0.0f,
+         .tracks = {{"", [](float, engine::BonePose&) {}}, {"arm", nullptr}},
+         .events = {{5.0f, "Late"}, {-1.0f, "Early"}, {0.5f, ""}}});
     EXPECT_EQ(clip.duration(), 1.0f);
     EXPECT_TRUE(clip.tracks().empty());
     ASSERT_EQ(clip.events().size(), 2u);

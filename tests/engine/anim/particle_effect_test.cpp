@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "anim_fixture.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/anim/particle_effect.hpp"
 #include "engine/core/log.hpp"
+
+#include <gtest/gtest.h>
 
 using engine::ParticleEffect;
 using engine::ParticleEffectSettings;
@@ -37,7 +37,8 @@ TEST_P(Emission, EmitsTheExpectedNumber) {
     GetParam().set(s);
     auto& fx = w.rt.CreateObject("fx").AddComponent<ParticleEffect>(s);
     fx.Play();
-    for (const auto& [count, seconds] : GetParam().frames) w.Run(count, seconds);
+    for (const auto& [count, seconds] : GetParam().frames)
+        w.Run(count, seconds);
     EXPECT_EQ(fx.particleCount(), GetParam().expected);
 }
 
@@ -45,10 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
     ParticleEffect, Emission,
     ::testing::Values(
         EmissionCase{"BurstAtTheStartFiresOnce",
-                     [](auto& s) { s.bursts = {{.time = 0.0f, .count = 10}}; }, {{60, kFrame}}, 10},
-        EmissionCase{"BurstCycles",
-                     [](auto& s) { s.bursts = {{.time = 0.1f, .count = 5, .cycles = 3, .interval = 0.1f}}; },
-                     {{60, kFrame}}, 15},
+                     [](auto& s) { s.bursts = {{.time = 0.0f, .count = 10}}; },
+                     {{60, kFrame}},
+                     10},
+        EmissionCase{
+            "BurstCycles",
+            [](auto& s) { s.bursts = {{.time = 0.1f, .count = 5, .cycles = 3, .interval = 0.1f}}; },
+            {{60, kFrame}},
+            15},
         EmissionCase{"RateOverTime", [](auto& s) { s.rateOverTime = 20.0f; }, {{30, kFrame}}, 10},
         EmissionCase{"LoopRepeatsItsBursts",
                      [](auto& s) {
@@ -56,26 +61,30 @@ INSTANTIATE_TEST_SUITE_P(
                          s.looping = true;
                          s.bursts = {{.time = 0.0f, .count = 4}};
                      },
-                     {{72, kFrame}}, 12},
+                     {{72, kFrame}},
+                     12},
         EmissionCase{"WithoutLoopEmissionEndsWithTheCycle",
                      [](auto& s) {
                          s.duration = 0.5f;
                          s.rateOverTime = 20.0f;
                      },
-                     {{120, kFrame}}, 10},
+                     {{120, kFrame}},
+                     10},
         EmissionCase{"OneLongFramePassesEveryCycle",
                      [](auto& s) {
                          s.duration = 0.1f;
                          s.looping = true;
                          s.bursts = {{.time = 0.0f, .count = 1}};
                      },
-                     {{1, 1.0}}, 10},
+                     {{1, 1.0}},
+                     10},
         EmissionCase{"MaxParticlesCaps",
                      [](auto& s) {
                          s.maxParticles = 20;
                          s.bursts = {{.time = 0.0f, .count = 50}};
                      },
-                     {{5, kFrame}}, 20}),
+                     {{5, kFrame}},
+                     20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParticleEffect, ParticlesDieAtTheirLifetimeAndThenTheEffectStops) {
@@ -201,7 +210,8 @@ TEST(ParticleEffect, DirectionsSpreadWithinTheCone) {
     w.Run(1, kFrame);
     float widest = 0.0f;
     for (const Vec3& v : fx.particles().velocity) {
-        const float angle = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(v), engine::kUp), -1.0f, 1.0f)));
+        const float angle = glm::degrees(
+            std::acos(std::clamp(glm::dot(glm::normalize(v), engine::kUp), -1.0f, 1.0f)));
         EXPECT_LE(angle, 20.0f + 1e-3f);
         widest = std::max(widest, angle);
     }
@@ -215,7 +225,8 @@ TEST(ParticleEffect, SizeAndColourFollowTheirCurvesOverLife) {
     s.startSize = {2.0f, 2.0f};
     s.startColor = {1.0f, 0.5f, 0.0f, 1.0f};
     s.sizeOverLifetime = engine::FloatCurve::Linear(1.0f, 0.0f);
-    s.colorOverLifetime = engine::ColorGradient::Linear(engine::Color::White(), engine::Color::Clear());
+    s.colorOverLifetime =
+        engine::ColorGradient::Linear(engine::Color::White(), engine::Color::Clear());
     s.bursts = {{.time = 0.0f, .count = 1}};
     auto& fx = w.rt.CreateObject("fx").AddComponent<ParticleEffect>(s);
     fx.Play();

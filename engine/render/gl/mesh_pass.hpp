@@ -1,0 +1,56 @@
+#pragma once
+// The opaque meshes: each mesh uploaded once when first drawn, then one instanced draw per
+// mesh in use, lit by the frame's directional light and ambient light.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "engine/render/frustum.hpp"
+#include "engine/render/gl/gl_objects.hpp"
+#include "engine/render/mesh_selection.hpp"
+#include "engine/render/render_frame.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace engine::render::gl {
+
+class MeshPass {
+public:
+    // Null when the program does not build (logged).
+    static std::optional<MeshPass> Create(std::shared_ptr<const MeshLibrary> library);
+
+    // Returns the draw calls made; fills the stats' visible and coarse counts.
+    std::size_t Draw(const RenderFrame& frame, RenderStats& stats);
+
+    // Per-instance data, as the mesh vertex shader reads it.
+    struct Instance {
+        float rows[12];     // the world matrix's top three rows
+        float base[4];      // rgb, shininess
+        float emissive[4];  // rgb, highlight strength
+    };
+
+private:
+    struct GpuMesh {
+        VertexArray vao;
+        Buffer vertices;
+        Buffer indices;
+        GLsizei indexCount = 0;
+        BoundingSphere bounds;
+    };
+
+    MeshPass(Program program, std::shared_ptr<const MeshLibrary> library);
+    // Uploads on first use; null (warned once) for an id the library does not know.
+    const GpuMesh* Mesh(MeshId id);
+
+    Program program_;
+    std::shared_ptr<const MeshLibrary> library_;
+    std::map<std::uint32_t, GpuMesh> meshes_;
+    std::set<std::uint32_t> unknown_;
+    Buffer instanceBuffer_ = MakeBuffer();
+    MeshSelection selection_;
+    std::vector<Instance> instances_;
+};
+
+} // namespace engine::render::gl

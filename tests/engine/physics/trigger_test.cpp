@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "physics_fixture.hpp"
 
 using engine::Vec3;
@@ -172,7 +174,7 @@ TEST_F(TriggerTest, HandlerMayDisableAndDestroyWhatItMet) {
     auto& mover = Mover({0.0f, 0.0f, 0.0f});
     auto& collector = mover.gameObject().AddComponent<Collector>();
     for (int i = 0; i < 5; ++i) {
-        auto& t = Trigger("Coin" + std::to_string(i), {0.0f, 1.0f, 0.0f});
+        auto& t = Trigger(fmt::format("Coin{}", i), {0.0f, 1.0f, 0.0f});
         Log(t);
     }
     Seconds(0.2f);
@@ -188,7 +190,7 @@ TEST_F(TriggerTest, SameScriptGivesTheSameEntries) {
             void TestBody() override {}
         } s;
         for (int i = 0; i < 20; ++i) {
-            auto& t = s.Trigger("T" + std::to_string(i), {0.0f, 0.0f, 2.0f * static_cast<float>(i)});
+            auto& t = s.Trigger(fmt::format("T{}", i), {0.0f, 0.0f, 2.0f * static_cast<float>(i)});
             s.Log(t);
         }
         auto& b = s.Body("B", {0.0f, 0.0f, -2.0f});

@@ -1,0 +1,28 @@
+#pragma once
+// How each hero and its costume pieces look, made in code: a palette per hero and simple
+// shapes per body-part slot.
+
+#include "engine/core/color.hpp"
+#include "engine/render/primitive_meshes.hpp"
+#include "game/core/BodyParts.hpp"
+#include "game/core/CharacterType.hpp"
+
+namespace game::content {
+
+struct HeroPalette {
+    engine::Color suit;   // the costume's main colour
+    engine::Color trim;   // its second colour
+    engine::Color skin;   // the bare body
+};
+
+HeroPalette PaletteOf(CharacterType hero);
+
+struct PieceShape {
+    engine::render::MeshKind mesh;
+    engine::Vec3 size;
+};
+
+// The shape a slot's piece has on the track (and in the slot once collected).
+PieceShape PieceShapeOf(BodyParts slot);
+
+} // namespace game::content

@@ -1,0 +1,44 @@
+#include "game/scenes/level/LevelCheck.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "game/scenes/level/LevelFile.hpp"
+
+namespace game::level {
+
+std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+int CheckLevels(const std::filesystem::path& folder, std::ostream& out) {
+    const auto files = LevelFiles(folder);
+    if (files.empty()) {
+        out << fmt::format("no level files (NN.json) in '{}'\n", folder.string());
+        return 1;
+    }
+    int bad = 0;
+    for (const auto& file : files) {
+        const std::string name = (std::filesystem::path("assets/levels") / file.filename()).string();
+        const auto load = ReadLevelFile(file, name);
+        if (load) {
+            out << fmt::format("{}: ok ({} heroes, {} pieces, {} diamonds, {} obstacles, {:.0f} units)\n", name,
+                               load.level->heroes.size(), load.level->pieces.size(), load.level->diamonds.size(),
+                               load.level->obstacles.size(), load.level->TrackLength());
+        } else {
+            out << load.error << '\n';
+            ++bad;
+        }
+    }
+    out << fmt::format("{} level files, {} with problems\n", files.size(), bad);
+    return bad;
+}
+
+} // namespace game::level

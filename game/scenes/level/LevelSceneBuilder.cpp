@@ -1,0 +1,199 @@
+#include "game/scenes/level/LevelSceneBuilder.hpp"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "game/scenes/level/LevelFile.hpp"
+#include "game/scenes/level/LevelInfo.hpp"
+#include "game/scenes/level/LevelVisuals.hpp"
+
+namespace game::level {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+// Sections are nested: turning one carries every section after it, as a turning level
+// section does until it lets the next one go.
+struct TrackBuild {
+    std::vector<GameObject*> sections;
+    std::vector<float> starts;
+
+    GameObject& SectionAt(float z) const {
+        std::size_t i = 0;
+        while (i + 1 < starts.size() && z >= starts[i + 1]) ++i;
+        return *sections[i];
+    }
+};
+
+TrackBuild BuildTrack(GameObject& root, const Track& track) {
+    TrackBuild out;
+    GameObject* parent = &root.AddChild("Track");
+    float z = 0.0f;
+    for (std::size_t i = 0; i < track.sections.size(); ++i) {
+        const TrackSection& s = track.sections[i];
+        GameObject& section = parent->AddChild(fmt::format("Section{}", i));
+        section.transform().SetPosition({0.0f, 0.0f, z});
+        AddBlock(section.AddChild("Ground"),
+                 Block{"box", {0.0f, -0.5f, s.length / 2.0f}, {s.width, 1.0f, s.length}, track.groundColor});
+        // Stripes every few units, so the run's speed reads on the ground.
+        GameObject& stripes = section.AddChild("Stripes");
+        for (float at = 5.0f; at < s.length; at += 10.0f)
+            AddBlock(stripes, Block{"box", {0.0f, 0.005f, at}, {s.width * 0.9f, 0.01f, 0.6f},
+                                    engine::Color{track.groundColor.r * 0.85f, track.groundColor.g * 0.85f,
+                                                  track.groundColor.b * 0.85f, 1.0f}});
+        if (track.walls && track.wallHeight > 0.0f) {
+            for (const float side : {-1.0f, 1.0f}) {
+                AddBlock(section.AddChild(side < 0 ? "WallLeft" : "WallRight"),
+                         Block{"box",
+                               {side * (s.width / 2.0f + 0.25f), track.wallHeight / 2.0f, s.length / 2.0f},
+                               {0.5f, track.wallHeight, s.length},
+                               track.wallColor});
+            }
+        }
+        out.sections.push_back(&section);
+        out.starts.push_back(z);
+        z += s.length;
+        parent = &section;
+    }
+    return out;
+}
+
+// Places an object at a world position under the section that holds that stretch of track.
+GameObject& Place(const TrackBuild& track, const std::string& name, const Vec3& world) {
+    GameObject& o = track.SectionAt(world.z).AddChild(name);
+    o.transform().SetPosition(world);
+    return o;
+}
+
+void BuildHeroes(GameObject& root, const LevelDefinition& L) {
+    GameObject& heroes = root.AddChild("Heroes");
+    for (std::size_t i = 0; i < L.heroes.size(); ++i) {
+        const Hero& h = L.heroes[i];
+        GameObject& hero = heroes.AddChild(fmt::format("Hero_{}", CharacterName(h.type)));
+        hero.SetTag("Player");
+        hero.transform().SetPosition(h.placement.position);
+        hero.transform().SetEulerAngles(h.placement.rotation);
+        GameObject& body = hero.AddChild("Body");
+        AddHeroBody(body, h.type);
+        // Only the starting hero's bare body shows until a gate picks another.
+        body.SetActive(i == 0);
+        hero.AddChild("PosToSnapDiamond").transform().SetLocalPosition({0.0f, 1.2f, 0.3f});
+        GameObject& slots = hero.AddChild("Slots");
+        for (const BodyParts part : h.slots) {
+            GameObject& slot = slots.AddChild(std::string(BodyPartName(part)));
+            slot.AddChild("PosForBodyPart");
+            for (int stage = 0; stage < h.stagesPerSlot; ++stage) slot.AddChild(fmt::format("Stage{}", stage)).SetActive(false);
+        }
+    }
+}
+
+void BuildPieces(const TrackBuild& track, const LevelDefinition& L) {
+    for (std::size_t i = 0; i < L.pieces.size(); ++i) {
+        const Piece& p = L.pieces[i];
+        GameObject& piece = Place(track, fmt::format("Piece_{}_{}", BodyPartName(p.slot), i), p.position);
+        for (const auto& [hero, look] : p.looks) {
+            GameObject& visual = piece.AddChild(fmt::format("Look_{}", CharacterName(hero)));
+            AddPieceLook(visual, p.slot, hero);
+            visual.SetActive(p.initialLook == hero);
+        }
+    }
+}
+
+void BuildObstacles(const TrackBuild& track, const LevelDefinition& L) {
+    for (std::size_t i = 0; i < L.obstacles.size(); ++i) {
+        const Obstacle& o = L.obstacles[i];
+        GameObject& obstacle = Place(track, fmt::format("Obstecl_{}", i), o.slider ? o.slider->start : o.position);
+        const auto layout = [&](const char* name, const std::vector<Block>& blocks) {
+            if (blocks.empty()) return;
+            GameObject& holder = obstacle.AddChild(name);
+            for (const Block& block : blocks) AddBlock(holder, block);
+        };
+        layout("Left", o.left);
+        layout("Right", o.right);
+        layout("Current", o.current);
+        if (o.left.empty() && o.right.empty() && o.current.empty())
+            AddBlock(obstacle, Block{"rounded_box", {}, o.size, engine::Color::Rgb(230, 70, 70)});
+    }
+}
+
+void BuildFinishAndBattle(GameObject& root, const TrackBuild& track, const LevelDefinition& L) {
+    GameObject& finish = Place(track, "Finish", L.finish.position);
+    finish.SetTag("Finish");
+    finish.AddChild("EndPoint").transform().SetPosition(L.finish.endPoint);
+    AddBlock(finish.AddChild("Line"), Block{"box", {0.0f, 0.01f, 0.0f}, {L.finish.size.x, 0.02f, 1.0f},
+                                            engine::Color::Rgb(255, 255, 255)});
+    GameObject& dolly = root.AddChild("CinematickPath");
+    for (std::size_t i = 0; i < L.finish.dolly.size(); ++i)
+        dolly.AddChild(fmt::format("Waypoint{}", i)).transform().SetPosition(L.finish.dolly[i]);
+
+    GameObject& enemy = Place(track, "Enemy", L.enemy.placement.position);
+    enemy.transform().SetEulerAngles(L.enemy.placement.rotation);
+    AddEnemyBody(enemy.AddChild("Body"));
+    enemy.AddChild("TransformToFollowFin").transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+
+    GameObject& zones = root.AddChild("MultiplyZones");
+    for (std::size_t i = 0; i < L.zones.size(); ++i) {
+        GameObject& zone = zones.AddChild(fmt::format("Zone_x{}", L.zones[i].multiplier));
+        zone.transform().SetPosition(L.zones[i].position);
+        AddZoneMarker(zone, L.zones[i], i);
+    }
+
+    GameObject& cameras = root.AddChild("BattleCameras");
+    const auto shot = [&](const char* name, const CameraShot& s) {
+        GameObject& cam = cameras.AddChild(name);
+        cam.transform().SetPosition(s.position);
+        cam.transform().LookAt(s.lookAt);
+    };
+    shot("fightCamera", L.cameras.fight);
+    shot("fightCameraLastPunch", L.cameras.lastPunch);
+    GameObject& fin = cameras.AddChild("finishCamera");
+    fin.transform().SetPosition(L.enemy.placement.position + L.cameras.finishOffset);
+}
+
+} // namespace
+
+void BuildLevelScene(engine::Scene& scene, const LevelDefinition& L, const std::string& file) {
+    GameObject& root = scene.CreateObject("Level");
+    root.AddComponent<LevelInfo>(file, L);
+    SetSky(root, L.sky);
+
+    const TrackBuild track = BuildTrack(root, L.track);
+
+    GameObject& pointer = Place(track, "Pointer", L.pointer.position);
+    pointer.transform().SetEulerAngles(L.pointer.rotation);
+
+    BuildHeroes(root, L);
+
+    for (std::size_t i = 0; i < L.gates.size(); ++i) {
+        const Gate& g = L.gates[i];
+        GameObject& gate = Place(track, fmt::format("Gate_{}_{}", CharacterName(g.hero), g.isRight ? "right" : "left"), g.position);
+        AddGateVisual(gate, g);
+        if (g.head) {
+            GameObject& head = gate.AddChild("Head");
+            head.transform().SetLocalPosition({0.0f, g.size.y + 1.0f, 0.0f});
+            AddPieceLook(head, BodyParts::Head, g.hero);
+        }
+    }
+
+    BuildPieces(track, L);
+    for (std::size_t i = 0; i < L.diamonds.size(); ++i)
+        AddDiamondVisual(Place(track, fmt::format("Diamond_{}", i), L.diamonds[i]));
+    BuildObstacles(track, L);
+    for (std::size_t i = 0; i < L.decorations.size(); ++i) {
+        GameObject& deco = Place(track, fmt::format("Decoration_{}", i), L.decorations[i].position);
+        AddBlock(deco, L.decorations[i].block);
+    }
+    BuildFinishAndBattle(root, track, L);
+}
+
+engine::SceneBuilder LevelSceneFromFile(std::filesystem::path path, std::string displayName) {
+    return [path = std::move(path), name = std::move(displayName)](engine::Scene& scene) {
+        const LevelLoad load = ReadLevelFile(path, name);
+        if (!load) throw std::runtime_error(load.error);
+        BuildLevelScene(scene, *load.level, name);
+    };
+}
+
+} // namespace game::level

@@ -6,7 +6,7 @@
 namespace engine {
 
 class BoxCollider : public Cloneable<BoxCollider, Collider> {
-public:
+  public:
     BoxCollider() = default;
     explicit BoxCollider(const Vec3& size) { size_ = Sanitized(size); }
 
@@ -15,7 +15,7 @@ public:
 
     std::unique_ptr<btConvexShape> MakeShape(const Vec3& worldScale) const override;
 
-private:
+  private:
     static Vec3 Sanitized(const Vec3& size);
     Vec3 size_{1.0f};
 };

@@ -9,7 +9,7 @@ namespace engine {
 enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
 
 class CapsuleCollider : public Cloneable<CapsuleCollider, Collider> {
-public:
+  public:
     CapsuleCollider() = default;
     CapsuleCollider(float radius, float height, CapsuleAxis axis = CapsuleAxis::Y);
 
@@ -22,7 +22,7 @@ public:
 
     std::unique_ptr<btConvexShape> MakeShape(const Vec3& worldScale) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
     CapsuleAxis direction_ = CapsuleAxis::Y;

@@ -1,8 +1,5 @@
 #include "engine/physics/character_mover.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/physics/detail/character_motion.hpp"
 #include "engine/physics/detail/shapes.hpp"
@@ -10,10 +7,15 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
-float NonNegative(float v, float fallback) { return std::isfinite(v) ? std::max(v, 0.0f) : fallback; }
+float NonNegative(float v, float fallback) {
+    return std::isfinite(v) ? std::max(v, 0.0f) : fallback;
+}
 } // namespace
 
 CharacterMover::CharacterMover(float radius, float height) {
@@ -31,11 +33,15 @@ void CharacterMover::SetHeight(float height) {
     Rebuild();
 }
 
-void CharacterMover::SetStepOffset(float offset) { stepOffset_ = NonNegative(offset, stepOffset_); }
+void CharacterMover::SetStepOffset(float offset) {
+    stepOffset_ = NonNegative(offset, stepOffset_);
+}
 void CharacterMover::SetSlopeLimit(float degrees) {
     slopeLimit_ = std::isfinite(degrees) ? std::clamp(degrees, 0.0f, 90.0f) : slopeLimit_;
 }
-void CharacterMover::SetSkinWidth(float width) { skinWidth_ = std::max(NonNegative(width, skinWidth_), 1e-4f); }
+void CharacterMover::SetSkinWidth(float width) {
+    skinWidth_ = std::max(NonNegative(width, skinWidth_), 1e-4f);
+}
 
 std::unique_ptr<btConvexShape> CharacterMover::MakeShape(const Vec3& worldScale) const {
     const Vec3 s = glm::abs(worldScale);
@@ -51,9 +57,10 @@ CollisionFlags CharacterMover::Move(const Vec3& displacement) {
     physics_detail::ColliderState* s = state();
     if (!world || !s || !s->object) {
         if (!warnedOutside_) {
-            log::Warning("{}: the mover is not in the physics world (disabled or inactive); it moves "
-                         "without collisions",
-                         DebugName());
+            log::Warning(
+                "{}: the mover is not in the physics world (disabled or inactive); it moves "
+                "without collisions",
+                DebugName());
             warnedOutside_ = true;
         }
         transform().Translate(displacement, Space::World);
@@ -73,11 +80,14 @@ CollisionFlags CharacterMover::Move(const Vec3& displacement) {
     setup.record = s->record;
     setup.group = impl.GroupOf(layer());
     setup.mask = impl.MaskOf(layer());
-    setup.halfHeight = 0.5f * std::max(height_ * std::abs(scale.y), 2.0f * radius_ * std::max(std::abs(scale.x), std::abs(scale.z)));
+    setup.halfHeight =
+        0.5f * std::max(height_ * std::abs(scale.y),
+                        2.0f * radius_ * std::max(std::abs(scale.x), std::abs(scale.z)));
     setup.skin = skinWidth_;
     setup.stepOffset = stepOffset_;
     setup.minGroundNormalY = std::cos(glm::radians(slopeLimit_)) - 1e-4f;
-    const auto result = physics_detail::MoveCapsule(impl.dynamics(), setup, start, displacement, flags_.below);
+    const auto result =
+        physics_detail::MoveCapsule(impl.dynamics(), setup, start, displacement, flags_.below);
 
     flags_ = result.flags;
     const float dt = time().DeltaTime();

@@ -17,7 +17,7 @@ struct CollisionFlags {
 };
 
 class CharacterMover : public Cloneable<CharacterMover, Collider> {
-public:
+  public:
     CharacterMover() = default;
     CharacterMover(float radius, float height);
 
@@ -45,7 +45,7 @@ public:
     std::unique_ptr<btConvexShape> MakeShape(const Vec3& worldScale) const override;
     bool keepsUpright() const override { return true; }
 
-private:
+  private:
     float radius_ = 0.5f;
     float height_ = 2.0f;
     float stepOffset_ = 0.3f;

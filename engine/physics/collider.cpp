@@ -1,13 +1,13 @@
 #include "engine/physics/collider.hpp"
 
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/physics/detail/world_impl.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <cmath>
 
 namespace engine {
 
@@ -19,14 +19,20 @@ Collider::Collider(const Collider& other)
 
 Collider::~Collider() = default;
 
-void Collider::OnEnable() { runtime().Module<PhysicsWorld>().impl().AttachCollider(*this); }
+void Collider::OnEnable() {
+    runtime().Module<PhysicsWorld>().impl().AttachCollider(*this);
+}
 
 void Collider::OnDisable() {
     if (auto* world = runtime().FindModule<PhysicsWorld>()) world->impl().DetachCollider(*this);
 }
 
-void Collider::SetState(std::unique_ptr<physics_detail::ColliderState> state) { state_ = std::move(state); }
-std::unique_ptr<physics_detail::ColliderState> Collider::TakeState() { return std::move(state_); }
+void Collider::SetState(std::unique_ptr<physics_detail::ColliderState> state) {
+    state_ = std::move(state);
+}
+std::unique_ptr<physics_detail::ColliderState> Collider::TakeState() {
+    return std::move(state_);
+}
 
 void Collider::Rebuild() {
     if (!state_) return;
@@ -67,8 +73,12 @@ void Collider::SetBounciness(float bounciness) {
     Rebuild();
 }
 
-const std::string& Collider::tag() const { return gameObject().tag(); }
-bool Collider::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
+const std::string& Collider::tag() const {
+    return gameObject().tag();
+}
+bool Collider::CompareTag(std::string_view tag) const {
+    return gameObject().CompareTag(tag);
+}
 Rigidbody* Collider::attachedRigidbody() const {
     for (Rigidbody* body : gameObject().GetComponents<Rigidbody>())
         if (body->isActiveAndEnabled()) return body;

@@ -5,11 +5,11 @@
 // of both objects, once per entry, after the physics step. Disabling the collider (its enabled
 // flag) takes it out of the world; enabling it again counts as new for entries.
 
-#include <memory>
-#include <string_view>
-
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
+
+#include <memory>
+#include <string_view>
 
 class btConvexShape;
 
@@ -21,7 +21,7 @@ struct ColliderState;
 }
 
 class Collider : public Component {
-public:
+  public:
     Collider();
     ~Collider() override;
 
@@ -60,13 +60,13 @@ public:
     void SetState(std::unique_ptr<physics_detail::ColliderState> state);
     std::unique_ptr<physics_detail::ColliderState> TakeState();
 
-protected:
+  protected:
     // A copy is a new collider with the same settings, outside the world until enabled.
     Collider(const Collider& other);
     // Re-creates the shape after a setting changed.
     void Rebuild();
 
-private:
+  private:
     Vec3 center_{0.0f};
     bool isTrigger_ = false;
     int layer_ = 0;

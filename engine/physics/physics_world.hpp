@@ -11,11 +11,11 @@
 // Layers: each collider has a layer 0..31; pairs of layers that do not collide ignore each
 // other for contacts, sweeps and triggers.
 
+#include "engine/core/math.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-#include "engine/core/math.hpp"
 
 namespace engine {
 
@@ -34,15 +34,15 @@ struct RaycastHit {
 
 // Counters of the last step, for tests and benchmarks.
 struct PhysicsStepStats {
-    std::int64_t steps = 0;         // since the world was made
-    int synced = 0;                 // objects whose transforms were pushed to Bullet
-    int triggerCandidates = 0;      // broadphase candidates tested exactly
-    int triggerOverlaps = 0;        // overlapping pairs after the step
-    int triggerEntries = 0;         // entries delivered
+    std::int64_t steps = 0;    // since the world was made
+    int synced = 0;            // objects whose transforms were pushed to Bullet
+    int triggerCandidates = 0; // broadphase candidates tested exactly
+    int triggerOverlaps = 0;   // overlapping pairs after the step
+    int triggerEntries = 0;    // entries delivered
 };
 
 class PhysicsWorld {
-public:
+  public:
     explicit PhysicsWorld(Runtime& runtime);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -71,7 +71,7 @@ public:
     // Used by the physics components.
     physics_detail::WorldImpl& impl() { return *impl_; }
 
-private:
+  private:
     Runtime& runtime_;
     std::unique_ptr<physics_detail::WorldImpl> impl_;
 };

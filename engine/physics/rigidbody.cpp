@@ -1,13 +1,13 @@
 #include "engine/physics/rigidbody.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/physics/detail/world_impl.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -19,11 +19,15 @@ namespace {
 constexpr float kMinMass = 1e-4f;
 constexpr float kMaxMass = 1e9f;
 
-float Rate(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
+float Rate(float value) {
+    return std::isfinite(value) && value > 0.0f ? value : 0.0f;
+}
 } // namespace
 
 Rigidbody::Rigidbody() = default;
-Rigidbody::Rigidbody(float mass) { mass_ = std::isfinite(mass) ? std::clamp(mass, kMinMass, kMaxMass) : 1.0f; }
+Rigidbody::Rigidbody(float mass) {
+    mass_ = std::isfinite(mass) ? std::clamp(mass, kMinMass, kMaxMass) : 1.0f;
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Cloneable(other), mass_(other.mass_), drag_(other.drag_), angularDrag_(other.angularDrag_),
@@ -32,14 +36,20 @@ Rigidbody::Rigidbody(const Rigidbody& other)
 
 Rigidbody::~Rigidbody() = default;
 
-void Rigidbody::OnEnable() { runtime().Module<PhysicsWorld>().impl().AttachBody(*this); }
+void Rigidbody::OnEnable() {
+    runtime().Module<PhysicsWorld>().impl().AttachBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (auto* world = runtime().FindModule<PhysicsWorld>()) world->impl().DetachBody(*this);
 }
 
-void Rigidbody::SetState(std::unique_ptr<physics_detail::BodyState> state) { state_ = std::move(state); }
-std::unique_ptr<physics_detail::BodyState> Rigidbody::TakeState() { return std::move(state_); }
+void Rigidbody::SetState(std::unique_ptr<physics_detail::BodyState> state) {
+    state_ = std::move(state);
+}
+std::unique_ptr<physics_detail::BodyState> Rigidbody::TakeState() {
+    return std::move(state_);
+}
 
 void Rigidbody::Refresh() {
     if (!state_) return;
@@ -90,7 +100,9 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     Refresh();
 }
 
-Vec3 Rigidbody::velocity() const { return state_ ? FromBt(state_->rigid->getLinearVelocity()) : Vec3(0.0f); }
+Vec3 Rigidbody::velocity() const {
+    return state_ ? FromBt(state_->rigid->getLinearVelocity()) : Vec3(0.0f);
+}
 Vec3 Rigidbody::angularVelocity() const {
     return state_ ? FromBt(state_->rigid->getAngularVelocity()) : Vec3(0.0f);
 }
@@ -112,7 +124,9 @@ Vec3 Rigidbody::worldCenterOfMass() const {
     return transform().position();
 }
 
-bool Rigidbody::IsSleeping() const { return state_ && !state_->rigid->isActive(); }
+bool Rigidbody::IsSleeping() const {
+    return state_ && !state_->rigid->isActive();
+}
 
 void Rigidbody::WakeUp() {
     if (state_) state_->rigid->activate(true);

@@ -4,11 +4,11 @@
 // written to the object's transform; moving the transform by hand teleports the body.
 // A kinematic body is moved only by its transform and pushes dynamic bodies aside.
 
-#include <memory>
-
 #include "engine/core/math.hpp"
 #include "engine/physics/force_mode.hpp"
 #include "engine/scene/component.hpp"
+
+#include <memory>
 
 namespace engine {
 
@@ -17,7 +17,7 @@ struct BodyState;
 }
 
 class Rigidbody : public Cloneable<Rigidbody> {
-public:
+  public:
     Rigidbody();
     explicit Rigidbody(float mass);
     Rigidbody(const Rigidbody& other);
@@ -49,7 +49,8 @@ public:
     void WakeUp();
 
     void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint,
+                            ForceMode mode = ForceMode::Force);
     void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
     // Moves a kinematic body (or teleports a dynamic one) to a world pose.
     void MovePosition(const Vec3& position);
@@ -65,7 +66,7 @@ public:
     void SetState(std::unique_ptr<physics_detail::BodyState> state);
     std::unique_ptr<physics_detail::BodyState> TakeState();
 
-private:
+  private:
     // Settings changed: the world re-reads them.
     void Refresh();
     bool CheckInput(const Vec3& v, const char* what) const;

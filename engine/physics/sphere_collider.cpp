@@ -1,12 +1,11 @@
 #include "engine/physics/sphere_collider.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/physics/detail/shapes.hpp"
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class SphereCollider : public Cloneable<SphereCollider, Collider> {
-public:
+  public:
     SphereCollider() = default;
     explicit SphereCollider(float radius) { SetRadius(radius); }
 
@@ -15,7 +15,7 @@ public:
 
     std::unique_ptr<btConvexShape> MakeShape(const Vec3& worldScale) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

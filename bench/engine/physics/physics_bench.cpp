@@ -3,15 +3,14 @@
 // among only the volumes near it. Trigger volumes sit in their own tree, so far volumes must
 // cost nothing per step: the figures for 1,000 and 10,000 volumes stay at the baseline's.
 
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_mover.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <benchmark/benchmark.h>
+#include <memory>
 
 using engine::Vec3;
 
@@ -51,7 +50,8 @@ struct Level {
         }
         // 20 bodies: dropped pieces and a ragdoll's worth, scattered along the first stretch.
         for (int i = 0; i < 20; ++i) {
-            auto& o = Box({static_cast<float>(i % 3) * 2.0f - 2.0f, 1.0f, 20.0f + 2.5f * static_cast<float>(i)},
+            auto& o = Box({static_cast<float>(i % 3) * 2.0f - 2.0f, 1.0f,
+                           20.0f + 2.5f * static_cast<float>(i)},
                           Vec3(0.5f));
             bodies.push_back(&o.AddComponent<engine::Rigidbody>());
         }
@@ -59,19 +59,23 @@ struct Level {
 
     void Step(std::int64_t n) {
         // The runner's pace; back to the start at the end of the track.
-        if (mover->transform().position().z > kTrack - 5.0f) mover->transform().SetPosition(Vec3(0.0f));
+        if (mover->transform().position().z > kTrack - 5.0f)
+            mover->transform().SetPosition(Vec3(0.0f));
         mover->Move({0.0f, -0.05f, 10.0f * kStep});
         // The bodies are knocked about once a second, so most steps simulate them awake.
         if (n % 50 == 0)
-            for (auto* b : bodies) b->AddForce({0.0f, 3.0f, 0.5f}, engine::ForceMode::VelocityChange);
+            for (auto* b : bodies)
+                b->AddForce({0.0f, 3.0f, 0.5f}, engine::ForceMode::VelocityChange);
         physics.Simulate(kStep);
     }
 };
 
 void Run(benchmark::State& state, Level& level) {
-    for (int i = 0; i < 200; ++i) level.Step(i); // settle
+    for (int i = 0; i < 200; ++i)
+        level.Step(i); // settle
     std::int64_t n = 0;
-    for (auto _ : state) level.Step(n++);
+    for (auto _ : state)
+        level.Step(n++);
     state.counters["us_per_step"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -102,10 +106,12 @@ void BM_MoverAmongVolumes(benchmark::State& state) {
         o.transform().SetPosition(at);
         o.AddComponent<engine::BoxCollider>(Vec3(0.8f)).SetTrigger(true);
     };
-    for (int i = 0; i < 20; ++i) volume({0.0f, 1.0f, static_cast<float>(i)});
+    for (int i = 0; i < 20; ++i)
+        volume({0.0f, 1.0f, static_cast<float>(i)});
     const auto far = state.range(0);
     for (std::int64_t i = 0; i < far; ++i) // a 100-unit grid of volumes, 50 units away and on
-        volume({static_cast<float>(i % 100) * 2.0f - 100.0f, 1.0f, 70.0f + static_cast<float>(i / 100) * 2.0f});
+        volume({static_cast<float>(i % 100) * 2.0f - 100.0f, 1.0f,
+                70.0f + static_cast<float>(i / 100) * 2.0f});
     auto& hero = rt.CreateObject("Hero");
     auto& mover = hero.AddComponent<engine::CharacterMover>(0.5f, 2.0f);
     mover.SetCenter({0.0f, 0.0f, 0.0f});
@@ -122,7 +128,8 @@ void BM_MoverAmongVolumes(benchmark::State& state) {
     }
     state.counters["volumes"] = physics.triggerCount();
     state.counters["candidates_per_step"] =
-        static_cast<double>(candidates) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+        static_cast<double>(candidates) /
+        static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["us_per_step"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -35,10 +35,12 @@ struct SweepHit : btCollisionWorld::ClosestConvexResultCallback {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return o != setup.self && RecordOf(o) != setup.record;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace
-                                ? r.m_hitNormalLocal
-                                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                             bool normalInWorldSpace) override {
+        const btVector3 n =
+            normalInWorldSpace
+                ? r.m_hitNormalLocal
+                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(direction) >= 0) return 1; // moving away from it
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
@@ -54,8 +56,9 @@ struct Hit {
 };
 
 class Motion {
-public:
-    Motion(btDiscreteDynamicsWorld& world, const MoverSetup& setup) : world_(world), setup_(setup) {}
+  public:
+    Motion(btDiscreteDynamicsWorld& world, const MoverSetup& setup)
+        : world_(world), setup_(setup) {}
 
     Hit Sweep(const Vec3& from, const Vec3& delta) const {
         const float length = glm::length(delta);
@@ -80,13 +83,14 @@ public:
                 const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
                 return o != setup->self && RecordOf(o) != setup->record;
             }
-            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
-                                     const btCollisionObjectWrapper*, int, int) override {
+            btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                                     int, const btCollisionObjectWrapper*, int, int) override {
                 const btScalar d = cp.getDistance();
                 if (d < depth) {
                     depth = d;
                     // normalOnB points from the other object towards us when we are object A.
-                    normal = w0->getCollisionObject() == setup->self ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+                    normal = w0->getCollisionObject() == setup->self ? cp.m_normalWorldOnB
+                                                                     : -cp.m_normalWorldOnB;
                 }
                 return 0;
             }
@@ -131,7 +135,7 @@ public:
         return center;
     }
 
-private:
+  private:
     btDiscreteDynamicsWorld& world_;
     const MoverSetup& setup_;
 };
@@ -145,8 +149,8 @@ struct Attempt {
     bool failedStep = false; // stepped up but came down on something too high or too steep
 };
 
-Attempt Try(const Motion& motion, const MoverSetup& setup, const Vec3& start, const Vec3& displacement,
-            float stepOffset) {
+Attempt Try(const Motion& motion, const MoverSetup& setup, const Vec3& start,
+            const Vec3& displacement, float stepOffset) {
     Attempt out;
     Vec3 p = start;
     const float rise = std::max(displacement.y, 0.0f);
@@ -175,7 +179,8 @@ Attempt Try(const Motion& motion, const MoverSetup& setup, const Vec3& start, co
             // higher than the step offset above where the capsule stood.
             const float startBottom = start.y - setup.halfHeight;
             const bool walkable = hit.normal.y >= setup.minGroundNormalY;
-            const bool stepEdge = stepOffset > 0.0f && hit.point.y <= startBottom + stepOffset + setup.skin;
+            const bool stepEdge =
+                stepOffset > 0.0f && hit.point.y <= startBottom + stepOffset + setup.skin;
             if (walkable || stepEdge)
                 out.result.flags.below = true;
             else
@@ -195,7 +200,8 @@ MotionResult MoveCapsule(btDiscreteDynamicsWorld& world, const MoverSetup& setup
                          const Vec3& displacement, bool wasGrounded) {
     const Motion motion(world, setup);
     const Vec3 p = motion.Depenetrate(start);
-    const bool walking = wasGrounded && glm::length(Vec3(displacement.x, 0.0f, displacement.z)) > 1e-6f;
+    const bool walking =
+        wasGrounded && glm::length(Vec3(displacement.x, 0.0f, displacement.z)) > 1e-6f;
     // Most moves meet nothing on the way: try without the step first, and step up only when
     // something stood in the way.
     Attempt attempt = Try(motion, setup, p, displacement, 0.0f);
@@ -203,7 +209,8 @@ MotionResult MoveCapsule(btDiscreteDynamicsWorld& world, const MoverSetup& setup
         Attempt stepped = Try(motion, setup, p, displacement, setup.stepOffset);
         if (!stepped.failedStep) attempt = stepped;
     }
-    setup.self->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(attempt.result.center)));
+    setup.self->setWorldTransform(
+        btTransform(btQuaternion::getIdentity(), ToBt(attempt.result.center)));
     return attempt.result;
 }
 

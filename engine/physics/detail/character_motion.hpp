@@ -25,7 +25,7 @@ struct MotionResult {
     CollisionFlags flags;
 };
 
-MotionResult MoveCapsule(btDiscreteDynamicsWorld& world, const MoverSetup& setup, const Vec3& center,
-                         const Vec3& displacement, bool wasGrounded);
+MotionResult MoveCapsule(btDiscreteDynamicsWorld& world, const MoverSetup& setup,
+                         const Vec3& center, const Vec3& displacement, bool wasGrounded);
 
 } // namespace engine::physics_detail

@@ -14,6 +14,8 @@ PhysicsObject::~PhysicsObject() {
     if (object.transform().watcher() == this) object.transform().SetWatcher(nullptr);
 }
 
-void PhysicsObject::OnTransformChanged(Transform& /*watched*/) { world_.MarkDirty(*this); }
+void PhysicsObject::OnTransformChanged(Transform& /*watched*/) {
+    world_.MarkDirty(*this);
+}
 
 } // namespace engine::physics_detail

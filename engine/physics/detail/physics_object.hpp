@@ -3,10 +3,10 @@
 // transform, so only objects that moved are synced, and lists the object's colliders, body and
 // mover in the order they entered.
 
+#include "engine/scene/transform.hpp"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/scene/transform.hpp"
 
 namespace engine {
 class GameObject;
@@ -20,7 +20,7 @@ namespace engine::physics_detail {
 class WorldImpl;
 
 class PhysicsObject final : public TransformWatcher {
-public:
+  public:
     PhysicsObject(WorldImpl& world, GameObject& object, std::uint32_t serial);
     ~PhysicsObject();
     PhysicsObject(const PhysicsObject&) = delete;
@@ -39,7 +39,7 @@ public:
     int dirtyIndex = -1;  // position in the world's dirty list
     int movingIndex = -1; // position in the world's list of moving records
 
-private:
+  private:
     WorldImpl& world_;
 };
 

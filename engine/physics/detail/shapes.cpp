@@ -1,12 +1,11 @@
 #include "engine/physics/detail/shapes.hpp"
 
-#include <algorithm>
+#include "engine/physics/detail/bullet_math.hpp"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-
-#include "engine/physics/detail/bullet_math.hpp"
+#include <algorithm>
 
 namespace engine::physics_detail {
 

@@ -2,9 +2,9 @@
 // Bullet shapes for the collider kinds, with sizes kept above a floor so a collider scaled to
 // nothing (a piece shrinking away) stays a valid shape.
 
-#include <memory>
-
 #include "engine/core/math.hpp"
+
+#include <memory>
 
 class btConvexShape;
 

@@ -2,10 +2,6 @@
 // What the physics world keeps for each collider and body in it. Owned by the component
 // (so it dies with it) and managed only by WorldImpl.
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "engine/physics/detail/bullet_math.hpp"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -13,6 +9,9 @@
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace engine {
 class Collider;
@@ -34,15 +33,15 @@ struct ColliderState {
     std::unique_ptr<btConvexShape> shape;
     // Static colliders: a fixed object; movers: a kinematic capsule body.
     std::unique_ptr<btCollisionObject> object;
-    btDbvtNode* leaf = nullptr; // trigger volumes
-    Vec3 scale{1.0f};           // world scale the shape was made for
+    btDbvtNode* leaf = nullptr;                    // trigger volumes
+    Vec3 scale{1.0f};                              // world scale the shape was made for
     btTransform pose = btTransform::getIdentity(); // world pose of the shape
 };
 
 struct BodyState {
     Rigidbody* body = nullptr;
     PhysicsObject* record = nullptr;
-    std::unique_ptr<btCompoundShape> compound; // two colliders or more (or none)
+    std::unique_ptr<btCompoundShape> compound;  // two colliders or more (or none)
     std::unique_ptr<btSphereShape> placeholder; // a body without colliders still falls
     std::unique_ptr<btRigidBody> rigid;
     std::vector<Collider*> parts; // compound child i is parts[i]

@@ -4,7 +4,8 @@
 
 namespace engine::physics_detail {
 
-btDbvtNode* TriggerIndex::Insert(ColliderState& trigger, const btVector3& min, const btVector3& max) {
+btDbvtNode* TriggerIndex::Insert(ColliderState& trigger, const btVector3& min,
+                                 const btVector3& max) {
     ++count_;
     ++inserted_;
     return tree_.insert(btDbvtVolume::FromMM(min, max), &trigger);
@@ -24,7 +25,9 @@ void TriggerIndex::Query(const btVector3& min, const btVector3& max,
                          const std::function<void(ColliderState&)>& fn) const {
     struct Collect : btDbvt::ICollide {
         const std::function<void(ColliderState&)>* fn;
-        void Process(const btDbvtNode* leaf) override { (*fn)(*static_cast<ColliderState*>(leaf->data)); }
+        void Process(const btDbvtNode* leaf) override {
+            (*fn)(*static_cast<ColliderState*>(leaf->data));
+        }
     } collect;
     collect.fn = &fn;
     if (!tree_.m_root) return;

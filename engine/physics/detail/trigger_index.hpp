@@ -3,14 +3,14 @@
 // the Bullet world, so thousands of them cost nothing per step: each step only the bodies and
 // movers ask the tree what is near them.
 
-#include <functional>
-
 #include "engine/physics/detail/states.hpp"
+
+#include <functional>
 
 namespace engine::physics_detail {
 
 class TriggerIndex {
-public:
+  public:
     TriggerIndex() = default;
     TriggerIndex(const TriggerIndex&) = delete;
     TriggerIndex& operator=(const TriggerIndex&) = delete;
@@ -23,7 +23,7 @@ public:
                const std::function<void(ColliderState&)>& fn) const;
     int size() const { return count_; }
 
-private:
+  private:
     mutable btDbvt tree_;
     mutable btAlignedObjectArray<const btDbvtNode*> stack_; // kept between queries: no allocation
     int count_ = 0;

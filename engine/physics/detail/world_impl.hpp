@@ -5,12 +5,6 @@
 // syncing both ways), world_triggers.cpp (overlaps and entries) and world_queries.cpp (rays,
 // sweeps, joints).
 
-#include <array>
-#include <memory>
-#include <optional>
-#include <unordered_map>
-#include <vector>
-
 #include "engine/core/ref.hpp"
 #include "engine/physics/detail/physics_object.hpp"
 #include "engine/physics/detail/states.hpp"
@@ -23,6 +17,11 @@
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <array>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 class CharacterMover;
@@ -36,7 +35,9 @@ struct TriggerPair {
     std::uint32_t high = 0;
     Ref<Collider> trigger;
     Ref<Collider> other;
-    bool operator<(const TriggerPair& o) const { return low != o.low ? low < o.low : high < o.high; }
+    bool operator<(const TriggerPair& o) const {
+        return low != o.low ? low < o.low : high < o.high;
+    }
     bool operator==(const TriggerPair& o) const { return low == o.low && high == o.high; }
 };
 
@@ -49,7 +50,7 @@ struct ObjectPose {
 ObjectPose PoseOf(const GameObject& object);
 
 class WorldImpl {
-public:
+  public:
     explicit WorldImpl(Runtime& runtime);
     ~WorldImpl();
     WorldImpl(const WorldImpl&) = delete;
@@ -76,7 +77,8 @@ public:
     void NoteMoverOverlaps(const PhysicsObject& record);
 
     // --- queries and joints (world_queries.cpp)
-    std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance) const;
+    std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction,
+                                      float maxDistance) const;
     // The collider of a hit Bullet object (child: compound child index, or -1).
     static Collider* ColliderOf(const btCollisionObject* object, int child);
     // A joint between two bodies in the world; removed with either body. 0 when refused.
@@ -99,7 +101,7 @@ public:
     int bodies = 0;
     const TriggerIndex& triggers() const { return triggers_; }
 
-private:
+  private:
     struct Joint {
         int id = 0;
         std::unique_ptr<btTypedConstraint> constraint;

@@ -1,14 +1,14 @@
 // Colliders and bodies entering and leaving the Bullet world.
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/physics/character_mover.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/detail/world_impl.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/game_object.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::physics_detail {
 
@@ -61,7 +61,8 @@ WorldImpl::WorldImpl(Runtime& runtime)
 WorldImpl::~WorldImpl() {
     // Scenes are gone before modules, so normally nothing is left; leave Bullet consistent
     // anyway for components that outlive us.
-    for (auto& j : joints_) dynamics_->removeConstraint(j.constraint.get());
+    for (auto& j : joints_)
+        dynamics_->removeConstraint(j.constraint.get());
     joints_.clear();
     for (int i = dynamics_->getNumCollisionObjects() - 1; i >= 0; --i)
         dynamics_->removeCollisionObject(dynamics_->getCollisionObjectArray()[i]);
@@ -80,7 +81,8 @@ void WorldImpl::ReleaseIfEmpty(PhysicsObject& record) {
     const bool moving = record.moving();
     if (!moving && record.movingIndex >= 0) {
         moving_.erase(moving_.begin() + record.movingIndex);
-        for (std::size_t i = 0; i < moving_.size(); ++i) moving_[i]->movingIndex = static_cast<int>(i);
+        for (std::size_t i = 0; i < moving_.size(); ++i)
+            moving_[i]->movingIndex = static_cast<int>(i);
         record.movingIndex = -1;
     } else if (moving && record.movingIndex < 0) {
         record.movingIndex = static_cast<int>(moving_.size());
@@ -115,7 +117,8 @@ void WorldImpl::AttachCollider(Collider& collider) {
     collider.SetState(std::move(state));
     record.colliders.push_back(&collider);
     if (auto* mover = dynamic_cast<CharacterMover*>(&collider)) {
-        if (record.mover) log::Warning("{}: a second character mover on one object", collider.DebugName());
+        if (record.mover)
+            log::Warning("{}: a second character mover on one object", collider.DebugName());
         record.mover = mover;
     }
     ++colliders;
@@ -154,7 +157,8 @@ void WorldImpl::Place(Collider& collider) {
         s.role = Role::Mover;
         btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, s.shape.get());
         auto capsule = std::make_unique<btRigidBody>(info);
-        capsule->setCollisionFlags(capsule->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        capsule->setCollisionFlags(capsule->getCollisionFlags() |
+                                   btCollisionObject::CF_KINEMATIC_OBJECT);
         capsule->setActivationState(DISABLE_DEACTIVATION);
         capsule->setWorldTransform(s.pose);
         capsule->setInterpolationWorldTransform(s.pose);
@@ -263,7 +267,8 @@ void WorldImpl::DetachBody(Rigidbody& body) {
     record.body = nullptr;
     body.TakeState();
     --bodies;
-    for (Collider* c : parts) Place(*c); // static again
+    for (Collider* c : parts)
+        Place(*c); // static again
     ReleaseIfEmpty(record);
 }
 
@@ -371,7 +376,8 @@ void WorldImpl::AddBodyToWorld(BodyState& b) {
     btRigidBody& rigid = *b.rigid;
     const Rigidbody& settings = *b.body;
     int flags = rigid.getFlags();
-    flags = settings.useGravity() ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY;
+    flags = settings.useGravity() ? flags & ~BT_DISABLE_WORLD_GRAVITY
+                                  : flags | BT_DISABLE_WORLD_GRAVITY;
     rigid.setFlags(flags);
     const int layer = rigid.getUserIndex();
     const bool shapeless = b.parts.empty();

@@ -1,11 +1,11 @@
 // Rays into the world, and joints between bodies.
 
-#include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/detail/world_impl.hpp"
 #include "engine/physics/rigidbody.hpp"
+
+#include <algorithm>
 
 namespace engine::physics_detail {
 
@@ -39,7 +39,8 @@ std::optional<RaycastHit> WorldImpl::Raycast(const Vec3& origin, const Vec3& dir
     struct Closest : btCollisionWorld::ClosestRayResultCallback {
         using ClosestRayResultCallback::ClosestRayResultCallback;
         int child = -1;
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                                 bool normalInWorldSpace) override {
             child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
         }
@@ -65,14 +66,16 @@ int WorldImpl::AddJoint(std::unique_ptr<btTypedConstraint> joint, Rigidbody& a, 
 }
 
 void WorldImpl::RemoveJoint(int id) {
-    const auto it = std::find_if(joints_.begin(), joints_.end(), [&](const Joint& j) { return j.id == id; });
+    const auto it =
+        std::find_if(joints_.begin(), joints_.end(), [&](const Joint& j) { return j.id == id; });
     if (it == joints_.end()) return;
     dynamics_->removeConstraint(it->constraint.get());
     joints_.erase(it);
 }
 
 btTypedConstraint* WorldImpl::joint(int id) const {
-    const auto it = std::find_if(joints_.begin(), joints_.end(), [&](const Joint& j) { return j.id == id; });
+    const auto it =
+        std::find_if(joints_.begin(), joints_.end(), [&](const Joint& j) { return j.id == id; });
     return it == joints_.end() ? nullptr : it->constraint.get();
 }
 

@@ -1,12 +1,12 @@
 // The physics step and the syncing of transforms and Bullet both ways.
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/physics/collider.hpp"
 #include "engine/physics/detail/world_impl.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/game_object.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine::physics_detail {
 
@@ -14,7 +14,8 @@ namespace {
 
 bool ScaleChanged(const Vec3& a, const Vec3& b) {
     const Vec3 d = glm::abs(a - b);
-    return std::max({d.x, d.y, d.z}) > 1e-5f * (1.0f + std::max({std::abs(a.x), std::abs(a.y), std::abs(a.z)}));
+    return std::max({d.x, d.y, d.z}) >
+           1e-5f * (1.0f + std::max({std::abs(a.x), std::abs(a.y), std::abs(a.z)}));
 }
 
 // Pose read back from a transform after we wrote it: equal up to the transform's rounding.

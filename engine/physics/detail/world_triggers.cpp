@@ -1,11 +1,11 @@
 // Trigger overlaps through the trigger tree, and the entries delivered after the step.
 
-#include <algorithm>
-
 #include "engine/physics/collider.hpp"
 #include "engine/physics/detail/world_impl.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/game_object.hpp"
+
+#include <algorithm>
 
 namespace engine::physics_detail {
 
@@ -15,7 +15,8 @@ void Notify(GameObject& object, Collider& other) {
     // A snapshot: a handler may add or remove components of this object.
     std::vector<Ref<Component>> receivers;
     receivers.reserve(object.components().size());
-    for (const auto& c : object.components()) receivers.emplace_back(c.get());
+    for (const auto& c : object.components())
+        receivers.emplace_back(c.get());
     for (auto& ref : receivers)
         if (Component* c = ref.Get(); c && c->isActiveAndEnabled() && !c->IsDestroyed())
             c->OnTriggerEnter(other);
@@ -55,7 +56,9 @@ void WorldImpl::FindOverlaps(std::vector<TriggerPair>& out) {
     });
 }
 
-void WorldImpl::NoteMoverOverlaps(const PhysicsObject& record) { CollectFor(record, pending_); }
+void WorldImpl::NoteMoverOverlaps(const PhysicsObject& record) {
+    CollectFor(record, pending_);
+}
 
 void WorldImpl::CollectFor(const PhysicsObject& record, std::vector<TriggerPair>& out) {
     const BodyState* body = record.body ? record.body->state() : nullptr;
@@ -68,7 +71,9 @@ void WorldImpl::CollectFor(const PhysicsObject& record, std::vector<TriggerPair>
             const auto it = std::find(body->parts.begin(), body->parts.end(), c);
             if (it == body->parts.end()) continue;
             pose = body->rigid->getWorldTransform();
-            if (body->compound) pose = pose * body->compound->getChildTransform(static_cast<int>(it - body->parts.begin()));
+            if (body->compound)
+                pose = pose * body->compound->getChildTransform(
+                                  static_cast<int>(it - body->parts.begin()));
         }
         btVector3 mn, mx;
         s.shape->getAabb(pose, mn, mx);

@@ -1,8 +1,5 @@
 #include "engine/physics/puppet/physics_puppet.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/detail/world_impl.hpp"
@@ -13,6 +10,8 @@
 #include "engine/scene/runtime.hpp"
 
 #include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -44,14 +43,17 @@ Limits LimitsOf(Muscle m) {
     }
 }
 
-Vec3 PositionOf(const Ref<GameObject>& o) { return o->transform().position(); }
+Vec3 PositionOf(const Ref<GameObject>& o) {
+    return o->transform().position();
+}
 
 } // namespace
 
 PhysicsPuppet::PhysicsPuppet(PuppetRig rig, PuppetSettings settings)
     : rig_(std::move(rig)), settings_(std::move(settings)),
       pinWeight_(Clamp01(std::isfinite(settings_.pinWeight) ? settings_.pinWeight : 1.0f)),
-      mappingWeight_(Clamp01(std::isfinite(settings_.mappingWeight) ? settings_.mappingWeight : 1.0f)) {
+      mappingWeight_(
+          Clamp01(std::isfinite(settings_.mappingWeight) ? settings_.mappingWeight : 1.0f)) {
     joints_.fill(0);
 }
 
@@ -65,7 +67,9 @@ float PhysicsPuppet::Weight(float value, float fallback, const char* what, const
     return Clamp01(value);
 }
 
-void PhysicsPuppet::SetPinWeight(float weight) { pinWeight_ = Weight(weight, pinWeight_, "pin weight", DebugName()); }
+void PhysicsPuppet::SetPinWeight(float weight) {
+    pinWeight_ = Weight(weight, pinWeight_, "pin weight", DebugName());
+}
 void PhysicsPuppet::SetMappingWeight(float weight) {
     mappingWeight_ = Weight(weight, mappingWeight_, "mapping weight", DebugName());
 }
@@ -78,11 +82,15 @@ void PhysicsPuppet::SetState(PuppetState state) {
         if (Rigidbody* b = body.Get()) b->WakeUp();
 }
 
-Rigidbody* PhysicsPuppet::body(Muscle muscle) const { return bodies_[Index(muscle)].Get(); }
+Rigidbody* PhysicsPuppet::body(Muscle muscle) const {
+    return bodies_[Index(muscle)].Get();
+}
 
 // ---------------------------------------------------------------- lifecycle
 
-void PhysicsPuppet::Awake() { built_ = Build(); }
+void PhysicsPuppet::Awake() {
+    built_ = Build();
+}
 
 void PhysicsPuppet::OnEnable() {
     if (!built_ || !holder_) return;
@@ -109,7 +117,8 @@ bool PhysicsPuppet::Build() {
     for (std::size_t i = 0; i < kMuscleCount; ++i)
         if (!rig_.bones[i]) missing += (missing.empty() ? "" : ", ") + std::string(kMuscleNames[i]);
     if (!missing.empty()) {
-        log::Error("{}: the rig has no bone for {}; the puppet makes no ragdoll", DebugName(), missing);
+        log::Error("{}: the rig has no bone for {}; the puppet makes no ragdoll", DebugName(),
+                   missing);
         return false;
     }
     Scene* scene = gameObject().scene();
@@ -119,15 +128,27 @@ bool PhysicsPuppet::Build() {
 
     auto endOf = [&](std::size_t i) -> Vec3 {
         const Vec3 from = PositionOf(rig_.bones[i]);
-        if (const int end = kMuscleEnds[i]; end >= 0) return PositionOf(rig_.bones[static_cast<std::size_t>(end)]);
+        if (const int end = kMuscleEnds[i]; end >= 0)
+            return PositionOf(rig_.bones[static_cast<std::size_t>(end)]);
         const Ref<GameObject>* tip = nullptr;
         switch (static_cast<Muscle>(i)) {
-        case Muscle::Head: tip = &rig_.headTop; break;
-        case Muscle::ForearmLeft: tip = &rig_.handLeft; break;
-        case Muscle::ForearmRight: tip = &rig_.handRight; break;
-        case Muscle::ShinLeft: tip = &rig_.footLeft; break;
-        case Muscle::ShinRight: tip = &rig_.footRight; break;
-        default: break;
+        case Muscle::Head:
+            tip = &rig_.headTop;
+            break;
+        case Muscle::ForearmLeft:
+            tip = &rig_.handLeft;
+            break;
+        case Muscle::ForearmRight:
+            tip = &rig_.handRight;
+            break;
+        case Muscle::ShinLeft:
+            tip = &rig_.footLeft;
+            break;
+        case Muscle::ShinRight:
+            tip = &rig_.footRight;
+            break;
+        default:
+            break;
         }
         if (tip && *tip) return PositionOf(*tip);
         // Continue the parent's segment: as long as it, or headLength for the head.
@@ -135,7 +156,8 @@ bool PhysicsPuppet::Build() {
         Vec3 along = from - PositionOf(rig_.bones[parent]);
         const float length = glm::length(along);
         along = length > 1e-4f ? along / length : kUp;
-        return from + along * (static_cast<Muscle>(i) == Muscle::Head ? settings_.headLength : length);
+        return from +
+               along * (static_cast<Muscle>(i) == Muscle::Head ? settings_.headLength : length);
     };
 
     for (std::size_t i = 0; i < kMuscleCount; ++i) {
@@ -155,14 +177,16 @@ bool PhysicsPuppet::Build() {
         } else {
             const Vec3 a = glm::abs(segment);
             const CapsuleAxis axis = a.x >= a.y && a.x >= a.z ? CapsuleAxis::X
-                                     : a.y >= a.z               ? CapsuleAxis::Y
-                                                                : CapsuleAxis::Z;
+                                     : a.y >= a.z             ? CapsuleAxis::Y
+                                                              : CapsuleAxis::Z;
             const float radius = std::max(settings_.thickness * length, 0.02f);
-            collider = &part.AddComponent<CapsuleCollider>(radius, std::max(length, 2.0f * radius), axis);
+            collider =
+                &part.AddComponent<CapsuleCollider>(radius, std::max(length, 2.0f * radius), axis);
         }
         collider->SetCenter(0.5f * segment);
         collider->SetLayer(std::clamp(settings_.layer, 0, PhysicsWorld::kLayers - 1));
-        Rigidbody& rb = part.AddComponent<Rigidbody>(std::max(settings_.mass, 1e-3f) * kMassShares[i]);
+        Rigidbody& rb =
+            part.AddComponent<Rigidbody>(std::max(settings_.mass, 1e-3f) * kMassShares[i]);
         rb.SetDrag(0.1f);
         rb.SetAngularDrag(0.5f);
         bodies_[i] = rb;
@@ -209,7 +233,8 @@ void PhysicsPuppet::Join() {
         Vec3 axis = part.rotation() * bodyOffsets_[i];
         axis = glm::length(axis) > 1e-5f ? glm::normalize(axis) : kUp;
         // The joint's frame: at the bone, its x axis (the twist axis) along the limb.
-        const btTransform frame(shortestArcQuat(btVector3(1, 0, 0), ToBt(axis)), ToBt(part.position()));
+        const btTransform frame(shortestArcQuat(btVector3(1, 0, 0), ToBt(axis)),
+                                ToBt(part.position()));
         auto joint = std::make_unique<btConeTwistConstraint>(
             *rigid[p], *rigid[i], rigid[p]->getWorldTransform().inverse() * frame,
             rigid[i]->getWorldTransform().inverse() * frame);
@@ -255,7 +280,8 @@ void PhysicsPuppet::Pin() {
         if (delta.w < 0.0f) delta = -delta;
         const float s = std::sqrt(std::max(1.0f - delta.w * delta.w, 0.0f));
         const float angle = 2.0f * std::acos(std::clamp(delta.w, -1.0f, 1.0f));
-        const Vec3 spin = s > 1e-6f ? Vec3(delta.x, delta.y, delta.z) / s * (angle / dt) : Vec3(0.0f);
+        const Vec3 spin =
+            s > 1e-6f ? Vec3(delta.x, delta.y, delta.z) / s * (angle / dt) : Vec3(0.0f);
         const Vec3 av = b->angularVelocity();
         b->SetAngularVelocity(av + (spin - av) * w);
     }

@@ -12,13 +12,13 @@
 // The bodies are children of one holder object made beside the puppet's object in its scene,
 // tagged and layered from the settings, so trigger volumes see them like any body.
 
-#include <array>
-#include <string>
-
 #include "engine/core/math.hpp"
 #include "engine/events/event.hpp"
 #include "engine/physics/puppet/muscle.hpp"
 #include "engine/scene/component.hpp"
+
+#include <array>
+#include <string>
 
 namespace engine {
 
@@ -33,8 +33,8 @@ struct PuppetRig {
 };
 
 struct PuppetSettings {
-    float mass = 60.0f;        // of the whole body
-    float thickness = 0.18f;   // limb radius as a share of the limb's length
+    float mass = 60.0f;      // of the whole body
+    float thickness = 0.18f; // limb radius as a share of the limb's length
     float headLength = 0.25f;
     std::string tag = "Untagged";
     int layer = 0;
@@ -45,7 +45,7 @@ struct PuppetSettings {
 enum class PuppetState { Alive, Dead };
 
 class PhysicsPuppet : public Component {
-public:
+  public:
     explicit PhysicsPuppet(PuppetRig rig, PuppetSettings settings = {});
     ~PhysicsPuppet() override;
 
@@ -68,7 +68,7 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
 
-private:
+  private:
     struct AnimatedPose {
         Vec3 localPosition{0.0f};
         Quat localRotation = IdentityQuat();

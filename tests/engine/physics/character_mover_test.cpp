@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "physics_fixture.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using engine::Vec3;
 
 namespace {
 
 class MoverTest : public test::PhysicsTest {
-public:
+  public:
     // Runs frames moving by a velocity, with the runner's constant fall while in the air.
     void Walk(engine::CharacterMover& m, const Vec3& velocity, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -42,7 +41,8 @@ TEST_F(MoverTest, FallsWhenNothingIsBelowAndLands) {
     EXPECT_FALSE(m.isGrounded());
     Walk(m, Vec3(0.0f), 10);
     EXPECT_FALSE(m.isGrounded());
-    EXPECT_NEAR(m.transform().position().y, 3.0f - 0.01f - 9.8f * 10.0f / 60.0f, 0.02f) << "at the runner's 9.8 a second";
+    EXPECT_NEAR(m.transform().position().y, 3.0f - 0.01f - 9.8f * 10.0f / 60.0f, 0.02f)
+        << "at the runner's 9.8 a second";
     Walk(m, Vec3(0.0f), 30);
     EXPECT_TRUE(m.isGrounded());
     EXPECT_NEAR(m.transform().position().y, 0.0f, 0.05f);
@@ -104,7 +104,8 @@ TEST_P(Steps, ClimbsStepsUpToTheStepOffset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Steps,
-                         ::testing::Values(StepCase{"Low", 0.2f, true}, StepCase{"AtTheOffset", 0.28f, true},
+                         ::testing::Values(StepCase{"Low", 0.2f, true},
+                                           StepCase{"AtTheOffset", 0.28f, true},
                                            StepCase{"High", 0.5f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

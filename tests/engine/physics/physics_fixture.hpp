@@ -2,17 +2,16 @@
 // A runtime with a physics world in one line, and the small scene pieces the physics tests
 // share: a ground slab, boxes, trigger volumes, and a component that logs trigger entries.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_mover.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -29,18 +28,18 @@ inline std::ostream& operator<<(std::ostream& os, const Entry& e) {
 
 // Records every OnTriggerEnter its object receives.
 class TriggerLog : public engine::Component {
-public:
+  public:
     explicit TriggerLog(std::vector<Entry>& log) : log_(log) {}
     void OnTriggerEnter(engine::Collider& other) override {
         log_.push_back({gameObject().name(), other.gameObject().name(), other.tag()});
     }
 
-private:
+  private:
     std::vector<Entry>& log_;
 };
 
 class PhysicsTest : public ::testing::Test {
-public:
+  public:
     engine::Runtime rt;
     engine::PhysicsWorld& physics = rt.Module<engine::PhysicsWorld>();
     std::vector<Entry> entries;
@@ -66,7 +65,8 @@ public:
     }
 
     engine::GameObject& Trigger(const std::string& name, const engine::Vec3& at,
-                                const engine::Vec3& size = engine::Vec3(1.0f), const std::string& tag = "Untagged") {
+                                const engine::Vec3& size = engine::Vec3(1.0f),
+                                const std::string& tag = "Untagged") {
         auto& o = Box(name, at, size);
         o.SetTag(tag);
         o.GetComponent<engine::BoxCollider>()->SetTrigger(true);

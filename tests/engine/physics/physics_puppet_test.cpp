@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "engine/physics/puppet/physics_puppet.hpp"
 #include "physics_fixture.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using engine::Muscle;
 using engine::PhysicsPuppet;
@@ -15,7 +14,7 @@ namespace {
 
 // A small humanoid rig standing on y = 0, hips at 1 unit.
 class PuppetTest : public test::PhysicsTest {
-public:
+  public:
     engine::GameObject& root = rt.CreateObject("Enemy");
     engine::PuppetRig rig;
 
@@ -42,8 +41,12 @@ public:
         return root.AddComponent<PhysicsPuppet>(rig, settings);
     }
 
-    Vec3 BonePosition(Muscle m) const { return rig.bones[engine::Index(m)]->transform().position(); }
-    static Vec3 BodyPosition(const PhysicsPuppet& p, Muscle m) { return p.body(m)->transform().position(); }
+    Vec3 BonePosition(Muscle m) const {
+        return rig.bones[engine::Index(m)]->transform().position();
+    }
+    static Vec3 BodyPosition(const PhysicsPuppet& p, Muscle m) {
+        return p.body(m)->transform().position();
+    }
 };
 
 TEST_F(PuppetTest, BuildsOneBodyAMuscleJoinedToItsParent) {
@@ -73,7 +76,9 @@ TEST_F(PuppetTest, PinnedPuppetFollowsItsPose) {
         EXPECT_LT(glm::distance(BodyPosition(puppet, m), BonePosition(m)), 0.05f)
             << engine::kMuscleNames[engine::Index(m)];
     const auto& forearm = rig.bones[engine::Index(Muscle::ForearmLeft)]->transform();
-    EXPECT_GT(glm::dot(puppet.body(Muscle::ForearmLeft)->transform().rotation(), forearm.rotation()), 0.995f);
+    EXPECT_GT(
+        glm::dot(puppet.body(Muscle::ForearmLeft)->transform().rotation(), forearm.rotation()),
+        0.995f);
 }
 
 TEST_F(PuppetTest, DeadPuppetGoesLimpAndTheBonesShowIt) {
@@ -86,7 +91,8 @@ TEST_F(PuppetTest, DeadPuppetGoesLimpAndTheBonesShowIt) {
     EXPECT_LT(BodyPosition(puppet, Muscle::Head).y, 0.5f);
     EXPECT_GT(BodyPosition(puppet, Muscle::Head).y, 0.0f) << "on it, not through it";
     EXPECT_LT(glm::length(puppet.body(Muscle::Hips)->velocity()), 0.25f) << "and lies still";
-    EXPECT_NEAR(glm::distance(BonePosition(Muscle::Hips), BodyPosition(puppet, Muscle::Hips)), 0.0f, 1e-3f)
+    EXPECT_NEAR(glm::distance(BonePosition(Muscle::Hips), BodyPosition(puppet, Muscle::Hips)), 0.0f,
+                1e-3f)
         << "mapping weight 1 shows the ragdoll";
 
     puppet.SetMappingWeight(0.0f);
@@ -103,7 +109,8 @@ TEST_F(PuppetTest, MappingWeightBlendsAnimatedAndRagdollPoses) {
     const float body = BodyPosition(puppet, Muscle::Hips).y;
     EXPECT_LT(body, 0.7f);
     EXPECT_NEAR(BonePosition(Muscle::Hips).y, 0.5f * (1.0f + body), 1e-3f);
-    EXPECT_NEAR(rig.bones[engine::Index(Muscle::Hips)]->transform().localPosition().y, 0.5f * (1.0f + body), 1e-3f);
+    EXPECT_NEAR(rig.bones[engine::Index(Muscle::Hips)]->transform().localPosition().y,
+                0.5f * (1.0f + body), 1e-3f);
 }
 
 TEST_F(PuppetTest, ImpulsesMoveAnyBodyAndVelocitiesAreRead) {
@@ -114,7 +121,8 @@ TEST_F(PuppetTest, ImpulsesMoveAnyBodyAndVelocitiesAreRead) {
     hips.AddForce({0.0f, 20.0f, 45.0f}, engine::ForceMode::Impulse);
     physics.Simulate(0.02f);
     EXPECT_GT(hips.velocity().z, 2.0f);
-    for (int i = 0; i < 10; ++i) physics.Simulate(0.02f);
+    for (int i = 0; i < 10; ++i)
+        physics.Simulate(0.02f);
     // The joints share the push: the whole body carries its momentum (less a little drag).
     float momentum = 0.0f;
     for (std::size_t i = 0; i < engine::kMuscleCount; ++i) {
@@ -136,7 +144,8 @@ TEST_F(PuppetTest, DisabledPuppetLeavesTheWorldAndComesBackAtThePose) {
     puppet.SetState(PuppetState::Alive);
     puppet.SetEnabled(true);
     EXPECT_EQ(physics.bodyCount(), static_cast<int>(engine::kMuscleCount));
-    EXPECT_NEAR(glm::distance(BodyPosition(puppet, Muscle::Hips), Vec3(5.0f, 1.0f, 0.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(BodyPosition(puppet, Muscle::Hips), Vec3(5.0f, 1.0f, 0.0f)), 0.0f,
+                1e-4f);
     EXPECT_NEAR(glm::length(puppet.body(Muscle::Hips)->velocity()), 0.0f, 1e-5f);
     Seconds(0.3f);
     EXPECT_NEAR(BodyPosition(puppet, Muscle::Hips).y, 1.0f, 0.03f);
@@ -149,7 +158,9 @@ TEST_F(PuppetTest, LaunchedRagdollEntersZonesByItsTag) {
     struct Counter : engine::Component {
         int* n;
         explicit Counter(int* c) : n(c) {}
-        void OnTriggerEnter(engine::Collider& other) override { *n += other.CompareTag("Enemy") ? 1 : 0; }
+        void OnTriggerEnter(engine::Collider& other) override {
+            *n += other.CompareTag("Enemy") ? 1 : 0;
+        }
     };
     zone.AddComponent<Counter>(&enemyEntries);
     auto& puppet = MakePuppet();

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "engine/core/log.hpp"
 #include "physics_fixture.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using engine::ForceMode;
 using engine::RigidbodyConstraints;
@@ -51,12 +50,13 @@ TEST_P(ForceModes, ChangeVelocityAsTheModeSays) {
     EXPECT_NEAR(body.velocity().y, 0.0f, 1e-5f) << "gravity is off";
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ForceModes,
-                         ::testing::Values(ForceCase{"Force", ForceMode::Force, 2.0f, 0.1f},
-                                           ForceCase{"Acceleration", ForceMode::Acceleration, 2.0f, 0.2f},
-                                           ForceCase{"Impulse", ForceMode::Impulse, 2.0f, 5.0f},
-                                           ForceCase{"VelocityChange", ForceMode::VelocityChange, 2.0f, 10.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    All, ForceModes,
+    ::testing::Values(ForceCase{"Force", ForceMode::Force, 2.0f, 0.1f},
+                      ForceCase{"Acceleration", ForceMode::Acceleration, 2.0f, 0.2f},
+                      ForceCase{"Impulse", ForceMode::Impulse, 2.0f, 5.0f},
+                      ForceCase{"VelocityChange", ForceMode::VelocityChange, 2.0f, 10.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigidbodyTest, ForceIsSpentInOneStep) {
     auto& body = Body("Puck", {0.0f, 5.0f, 0.0f});
@@ -97,11 +97,13 @@ TEST_F(RigidbodyTest, TorqueModes) {
 
 TEST_F(RigidbodyTest, FrozenAxesStayPut) {
     auto& body = Body("Rail", {0.0f, 5.0f, 0.0f});
-    body.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    body.SetConstraints(RigidbodyConstraints::FreezePositionY |
+                        RigidbodyConstraints::FreezeRotation);
     body.AddForce({1.0f, 1.0f, 1.0f}, ForceMode::VelocityChange);
     body.AddTorque({3.0f, 3.0f, 3.0f}, ForceMode::VelocityChange);
     Seconds(1.0f);
-    EXPECT_NEAR(body.transform().position().y, 5.0f, 1e-4f) << "neither gravity nor the push moves y";
+    EXPECT_NEAR(body.transform().position().y, 5.0f, 1e-4f)
+        << "neither gravity nor the push moves y";
     EXPECT_GT(body.transform().position().x, 0.5f);
     EXPECT_GT(glm::dot(body.transform().rotation(), engine::IdentityQuat()), 0.9999f);
 }
@@ -111,7 +113,8 @@ TEST_F(RigidbodyTest, DragSlowsExponentially) {
     body.SetUseGravity(false);
     body.SetDrag(1.0f);
     body.SetVelocity({10.0f, 0.0f, 0.0f});
-    for (int i = 0; i < 50; ++i) physics.Simulate(0.02f); // one second
+    for (int i = 0; i < 50; ++i)
+        physics.Simulate(0.02f); // one second
     EXPECT_NEAR(body.velocity().x, 10.0f * std::exp(-1.0f), 0.05f);
 }
 

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "physics_fixture.hpp"
 
 #include <fmt/format.h>
-
-#include "physics_fixture.hpp"
+#include <gtest/gtest.h>
 
 using engine::Vec3;
 using test::Entry;
@@ -33,7 +32,8 @@ TEST_F(TriggerTest, LeavingAndComingBackIsASecondEntry) {
     Seconds(1.0f); // through and out the other side
     body.SetVelocity({-6.0f, 0.0f, 0.0f});
     Seconds(1.0f);
-    EXPECT_EQ(entries, (std::vector<Entry>{{"Zone", "Ball", "Untagged"}, {"Zone", "Ball", "Untagged"}}));
+    EXPECT_EQ(entries,
+              (std::vector<Entry>{{"Zone", "Ball", "Untagged"}, {"Zone", "Ball", "Untagged"}}));
 }
 
 TEST_F(TriggerTest, StaticCollidersNeverEnterTriggers) {
@@ -161,7 +161,7 @@ TEST_F(TriggerTest, LayersThatDoNotMeetIgnoreEachOther) {
 
 // Destroys what it is told about, as a pickup would.
 class Collector : public engine::Component {
-public:
+  public:
     void OnTriggerEnter(engine::Collider& other) override {
         other.SetEnabled(false);
         runtime().Destroy(other.gameObject());
@@ -179,7 +179,8 @@ TEST_F(TriggerTest, HandlerMayDisableAndDestroyWhatItMet) {
     }
     Seconds(0.2f);
     EXPECT_EQ(collector.count, 5);
-    EXPECT_EQ(entries.size(), 5u) << "each coin was told once, though disabled by the mover's handler";
+    EXPECT_EQ(entries.size(), 5u)
+        << "each coin was told once, though disabled by the mover's handler";
     EXPECT_EQ(physics.triggerCount(), 0);
 }
 

@@ -41,7 +41,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options) {
     impl->billboards = gl::BillboardPass::Create();
     impl->canvas = gl::CanvasPass::Create(options.fontPath);
     if (!impl->meshes || !impl->sky || !impl->billboards || !impl->canvas) return nullptr;
-    log::Info("render: OpenGL {} on {}", version, impl->device);
+    log::Info("render: {} on {}", version, impl->device);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
 

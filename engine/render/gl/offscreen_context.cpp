@@ -32,7 +32,8 @@ EGLDisplay OpenDisplay() {
 
 } // namespace
 
-std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
+std::unique_ptr<OffscreenContext> OffscreenContext::Create(GlApi api) {
+    const bool es = api == GlApi::Es3;
     auto state = std::make_unique<State>();
     state->display = OpenDisplay();
     EGLint major = 0, minor = 0;
@@ -44,20 +45,19 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create() {
     if (!HasExtension(extensions, "EGL_KHR_surfaceless_context") ||
         !HasExtension(extensions, "EGL_KHR_no_config_context")) {
         log::Warning("offscreen GL: EGL {}.{} cannot make a context without a surface", major, minor);
-        eglTerminate(state->display);
         return nullptr;
     }
-    if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) {
-        log::Warning("offscreen GL: EGL offers no desktop OpenGL");
-        eglTerminate(state->display);
+    if (eglBindAPI(es ? EGL_OPENGL_ES_API : EGL_OPENGL_API) != EGL_TRUE) {
+        log::Warning("offscreen GL: EGL offers no {}", es ? "OpenGL ES" : "desktop OpenGL");
         return nullptr;
     }
-    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                                 EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
-    state->context = eglCreateContext(state->display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    const EGLint desktop[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                              EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    const EGLint mobile[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    state->context = eglCreateContext(state->display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, es ? mobile : desktop);
     if (state->context == EGL_NO_CONTEXT) {
-        log::Warning("offscreen GL: no OpenGL 3.3 core context (EGL error 0x{:x})", eglGetError());
-        eglTerminate(state->display);
+        log::Warning("offscreen GL: no {} context (EGL error 0x{:x})", es ? "OpenGL ES 3.0" : "OpenGL 3.3 core",
+                     eglGetError());
         return nullptr;
     }
     auto context = std::unique_ptr<OffscreenContext>(new OffscreenContext(std::move(state)));

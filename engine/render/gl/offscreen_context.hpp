@@ -6,10 +6,15 @@
 
 namespace engine::render {
 
+enum class GlApi {
+    Desktop33,  // OpenGL 3.3 core: what the window uses
+    Es3,        // OpenGL ES 3.0: what phones have; the renderer keeps to it
+};
+
 class OffscreenContext {
 public:
-    // Null, with the reason logged, when no OpenGL 3.3 core context can be had here.
-    static std::unique_ptr<OffscreenContext> Create();
+    // Null, with the reason logged, when no such context can be had here.
+    static std::unique_ptr<OffscreenContext> Create(GlApi api = GlApi::Desktop33);
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;

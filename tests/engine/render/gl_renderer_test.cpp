@@ -1,5 +1,5 @@
-// The OpenGL renderer in an offscreen context: what lands in the pixels. Skips where no GL
-// context can be had.
+// The OpenGL renderer in an offscreen context: what lands in the pixels, in OpenGL 3.3 core and
+// in OpenGL ES 3.0 (what phones have). Skips where no such context can be had.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,11 +12,11 @@
 namespace engine::render {
 namespace {
 
-class GlRendererTest : public testing::Test {
+class GlRendererTest : public testing::TestWithParam<GlApi> {
 protected:
     void SetUp() override {
-        context_ = OffscreenContext::Create();
-        if (!context_) GTEST_SKIP() << "no offscreen OpenGL context here";
+        context_ = OffscreenContext::Create(GetParam());
+        if (!context_) GTEST_SKIP() << "no offscreen context of this kind here";
         GlRendererOptions options;
         options.presentToBoundFramebuffer = false;
         renderer_ = GlRenderer::Create(options);
@@ -59,7 +59,7 @@ void ExpectNear(Color actual, Color expected, float tolerance = 0.03f) {
     EXPECT_NEAR(actual.b, expected.b, tolerance);
 }
 
-TEST_F(GlRendererTest, ClearsToTheClearColourAndReadsBackTheFrameSize) {
+TEST_P(GlRendererTest, ClearsToTheClearColourAndReadsBackTheFrameSize) {
     frame_.clearColor = Color::Rgb(10, 200, 30);
     const Image image = Draw();
     ASSERT_EQ(image.width, 96);
@@ -68,7 +68,7 @@ TEST_F(GlRendererTest, ClearsToTheClearColourAndReadsBackTheFrameSize) {
     EXPECT_EQ(renderer_->Stats().drawCalls, 0u);
 }
 
-TEST_F(GlRendererTest, SkyGradientRunsFromBottomToTopOfTheView) {
+TEST_P(GlRendererTest, SkyGradientRunsFromBottomToTopOfTheView) {
     frame_.sky = SkyGradient{Color::Rgb(0, 0, 255), Color::Rgb(0, 255, 0), Color::Rgb(255, 0, 0)};
     frame_.camera = MakePerspectiveCamera(Vec3{0}, IdentityQuat(), 90.0f, 96.0f / 160.0f);
     const Image image = Draw();
@@ -77,7 +77,7 @@ TEST_F(GlRendererTest, SkyGradientRunsFromBottomToTopOfTheView) {
     EXPECT_GT(At(image, 48, 80).g, 0.8f);                   // straight ahead: the horizon
 }
 
-TEST_F(GlRendererTest, LitMeshFacingTheCameraShowsItsColourAndCullsNothingItShouldShow) {
+TEST_P(GlRendererTest, LitMeshFacingTheCameraShowsItsColourAndCullsNothingItShouldShow) {
     frame_.light.direction = Vec3{0, 0, 1};  // straight from the camera
     frame_.light.ambient = Color::Black();
     Material red;
@@ -90,7 +90,7 @@ TEST_F(GlRendererTest, LitMeshFacingTheCameraShowsItsColourAndCullsNothingItShou
     EXPECT_EQ(renderer_->Stats().drawCalls, 1u);
 }
 
-TEST_F(GlRendererTest, EmissiveShowsWithoutLight) {
+TEST_P(GlRendererTest, EmissiveShowsWithoutLight) {
     frame_.light.intensity = 0.0f;
     frame_.light.ambient = Color::Black();
     Material glow;
@@ -100,7 +100,7 @@ TEST_F(GlRendererTest, EmissiveShowsWithoutLight) {
     ExpectNear(At(Draw(), 48, 80), Color::Rgb(0, 0, 200));
 }
 
-TEST_F(GlRendererTest, InstancesOfOneMeshAreOneDrawCall) {
+TEST_P(GlRendererTest, InstancesOfOneMeshAreOneDrawCall) {
     for (int i = 0; i < 300; ++i) {
         const auto kind = static_cast<MeshKind>(i % 3);
         frame_.meshes.push_back({BuiltinMesh(kind), glm::translate(glm::mat4(1.0f), Vec3{i % 10 - 5.0f, i / 30 - 5.0f, 10}), {}});
@@ -112,7 +112,7 @@ TEST_F(GlRendererTest, InstancesOfOneMeshAreOneDrawCall) {
     EXPECT_EQ(renderer_->Stats().meshInstances, 300u);
 }
 
-TEST_F(GlRendererTest, MeshesOutOfViewOrTooSmallAreSkippedAndDistantOnesDrawCoarse) {
+TEST_P(GlRendererTest, MeshesOutOfViewOrTooSmallAreSkippedAndDistantOnesDrawCoarse) {
     const auto at = [](Vec3 p, float scale = 1.0f) { return glm::scale(glm::translate(glm::mat4(1.0f), p), Vec3{scale}); };
     frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, 0}, 2.0f), {}});  // near: full detail
     frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, 40}), {}});       // far: coarse
@@ -126,7 +126,7 @@ TEST_F(GlRendererTest, MeshesOutOfViewOrTooSmallAreSkippedAndDistantOnesDrawCoar
     EXPECT_EQ(renderer_->Stats().drawCalls, 3u) << "sphere, coarse sphere, box";
 }
 
-TEST_F(GlRendererTest, UnknownMeshIsSkippedWithAWarning) {
+TEST_P(GlRendererTest, UnknownMeshIsSkippedWithAWarning) {
     log::Capture capture;
     frame_.meshes.push_back({MeshId{4242}, glm::mat4(1.0f), {}});
     Draw();
@@ -135,7 +135,7 @@ TEST_F(GlRendererTest, UnknownMeshIsSkippedWithAWarning) {
     EXPECT_EQ(capture.Lines().size(), 1u) << "warned once";
 }
 
-TEST_F(GlRendererTest, BlobShadowDarkensTheGroundUnderIt) {
+TEST_P(GlRendererTest, BlobShadowDarkensTheGroundUnderIt) {
     frame_.clearColor = Color::White();
     frame_.camera = MakePerspectiveCamera(Vec3{0, 5, 0}, EulerDegrees(Vec3{90, 0, 0}), 60.0f, 96.0f / 160.0f);
     frame_.shadows.push_back({Vec3{0, 0, 0}, 1.0f, 0.8f});
@@ -144,7 +144,7 @@ TEST_F(GlRendererTest, BlobShadowDarkensTheGroundUnderIt) {
     ExpectNear(At(image, 2, 2), Color::White());
 }
 
-TEST_F(GlRendererTest, CanvasQuadsDrawInSortingOrderWithAlpha) {
+TEST_P(GlRendererTest, CanvasQuadsDrawInSortingOrderWithAlpha) {
     frame_.clearColor = Color::Black();
     frame_.canvas.Add(5, Quad({0, 0, 50, 50}, Color::Rgb(0, 0, 255)));
     frame_.canvas.Add(1, Quad({0, 0, 96, 160}, Color::Rgb(255, 0, 0)));
@@ -156,7 +156,7 @@ TEST_F(GlRendererTest, CanvasQuadsDrawInSortingOrderWithAlpha) {
     EXPECT_EQ(renderer_->Stats().drawCalls, 1u) << "the whole canvas is one draw";
 }
 
-TEST_F(GlRendererTest, FillsAndClipsCutTheQuad) {
+TEST_P(GlRendererTest, FillsAndClipsCutTheQuad) {
     QuadItem filled = Quad({0, 0, 96, 80}, Color::White(), ImageType::Filled);
     filled.fill = {FillMethod::Horizontal, 0.25f, 0, true};
     frame_.canvas.Add(0, filled);
@@ -175,7 +175,7 @@ TEST_F(GlRendererTest, FillsAndClipsCutTheQuad) {
     ExpectNear(At(image, 80, 2), Color::Black());
 }
 
-TEST_F(GlRendererTest, TextLeavesInkInsideItsRect) {
+TEST_P(GlRendererTest, TextLeavesInkInsideItsRect) {
     TextItem text;
     text.text = "Level 1";
     text.rect = {0, 40, 96, 40};
@@ -196,7 +196,7 @@ TEST_F(GlRendererTest, TextLeavesInkInsideItsRect) {
     EXPECT_EQ(renderer_->Stats().glyphs, 6u);  // the space has no ink
 }
 
-TEST_F(GlRendererTest, ScreenshotRoundTripsThroughPng) {
+TEST_P(GlRendererTest, ScreenshotRoundTripsThroughPng) {
     frame_.clearColor = Color::Rgb(30, 60, 90);
     frame_.canvas.Add(0, Quad({0, 0, 48, 80}, Color::Rgb(250, 250, 0)));
     renderer_->Render(frame_);
@@ -210,7 +210,7 @@ TEST_F(GlRendererTest, ScreenshotRoundTripsThroughPng) {
     ExpectNear(loaded->Get(90, 10), Color::Rgb(30, 60, 90));
 }
 
-TEST_F(GlRendererTest, UndrawableFrameSizeIsReportedAndKeepsThePreviousFrame) {
+TEST_P(GlRendererTest, UndrawableFrameSizeIsReportedAndKeepsThePreviousFrame) {
     Draw();
     log::Capture capture;
     frame_.width = 0;
@@ -218,6 +218,11 @@ TEST_F(GlRendererTest, UndrawableFrameSizeIsReportedAndKeepsThePreviousFrame) {
     EXPECT_TRUE(capture.Contains("not drawable"));
     EXPECT_TRUE(renderer_->CaptureLastFrame().has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(Apis, GlRendererTest, testing::Values(GlApi::Desktop33, GlApi::Es3),
+                         [](const testing::TestParamInfo<GlApi>& info) {
+                             return info.param == GlApi::Desktop33 ? "OpenGL33" : "OpenGLES3";
+                         });
 
 } // namespace
 } // namespace engine::render

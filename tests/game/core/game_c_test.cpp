@@ -38,7 +38,7 @@ protected:
 TEST_F(GameCycle, StartUpRaisesInitOnceThenStartsTheSavedLevelAndLoadsTheBanner) {
     EXPECT_EQ(w.Events(), (std::vector<std::string>{"OnInitComplite", "OnLevelStart:0"}));
     for (const auto& r : w.trace) {
-        if (r["type"] == "event") {
+        if (r["type"] == "event" && (r["name"] == "OnInitComplite" || r["name"] == "OnLevelStart")) {
             EXPECT_EQ(r["frame"], 2);
         }
     }

@@ -3,6 +3,7 @@
 // and taps through the interface's pointer router.
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,16 @@ struct MainWorld {
         rt.Step();
     }
 
-    // The trace's event records, as "Name" or "Name:arg".
+    // The trace's records of GameC's events and shared fields, as "Name" or "Name:arg" (other
+    // components of the main scene trace events of their own).
     std::vector<std::string> Events() const {
+        static const std::set<std::string> kGameEvents{
+            "OnGameStart", "OnRestart", "OnLoadStore", "OnInitComplite", "OnLevelStart", "OnLevelEnd",
+            "OnChooseCharacter", "OnFinish", "OnPlayerInputPunch", "OnEnemyPunch", "OnFinalPunch",
+            "OnPunch", "OnAllFilled", "OnAllDisfilled"};
         std::vector<std::string> out;
         for (const auto& r : trace) {
-            if (r["type"] != "event") continue;
+            if (r["type"] != "event" || !kGameEvents.contains(r["name"].get<std::string>())) continue;
             std::string e = r["name"].get<std::string>();
             for (const auto& a : r["args"]) e += ":" + a.dump();
             out.push_back(std::move(e));

@@ -28,6 +28,8 @@ public:
     virtual ~GlyphMetricsSource() = default;
     virtual FontMetrics Metrics(int pixelSize) = 0;
     virtual float Advance(char32_t codepoint, int pixelSize) = 0;
+    // Extra space between a pair of glyphs (negative to tuck them together).
+    virtual float Kerning(char32_t /*left*/, char32_t /*right*/, int /*pixelSize*/) { return 0.0f; }
 };
 
 class GlyphSource : public GlyphMetricsSource {

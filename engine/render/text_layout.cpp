@@ -15,7 +15,10 @@ struct Line {
 
 float Width(std::u32string_view text, GlyphMetricsSource& font, int size) {
     float w = 0.0f;
-    for (const char32_t c : text) w += font.Advance(c, size);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0) w += font.Kerning(text[i - 1], text[i], size);
+        w += font.Advance(text[i], size);
+    }
     return w;
 }
 
@@ -87,7 +90,9 @@ TextLayout LayoutText(const TextItem& text, GlyphMetricsSource& font) {
         left = std::min(left, x);
         right = std::max(right, x + line.width);
         layout.lineWidths.push_back(line.width);
-        for (const char32_t c : line.text) {
+        for (std::size_t k = 0; k < line.text.size(); ++k) {
+            const char32_t c = line.text[k];
+            if (k > 0) x += font.Kerning(line.text[k - 1], c, size);
             layout.glyphs.push_back({c, {std::round(x), baseline}});
             x += font.Advance(c, size);
         }

@@ -74,6 +74,12 @@ float TtfGlyphSource::Advance(char32_t codepoint, int pixelSize) {
     return static_cast<float>(advance);
 }
 
+float TtfGlyphSource::Kerning(char32_t left, char32_t right, int pixelSize) {
+    TTF_Font* face = Face(pixelSize);
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, static_cast<Uint32>(Available(face, left)),
+                                                             static_cast<Uint32>(Available(face, right))));
+}
+
 GlyphBitmap TtfGlyphSource::Render(char32_t codepoint, int pixelSize) {
     TTF_Font* face = Face(pixelSize);
     const auto cp = static_cast<Uint32>(Available(face, codepoint));

@@ -21,6 +21,7 @@ public:
 
     FontMetrics Metrics(int pixelSize) override;
     float Advance(char32_t codepoint, int pixelSize) override;
+    float Kerning(char32_t left, char32_t right, int pixelSize) override;
     GlyphBitmap Render(char32_t codepoint, int pixelSize) override;
     std::string_view Name() const override { return name_; }
 

@@ -81,6 +81,21 @@ TEST(TextLayout, WrapBreaksAtSpacesToFitTheWidth) {
     EXPECT_EQ(LayoutText(t, font).lineWidths, (std::vector<float>{140}));
 }
 
+// "AV" tucks together by 3 px.
+class KerningFont : public FixedFont {
+public:
+    float Kerning(char32_t l, char32_t r, int) override { return l == U'A' && r == U'V' ? -3.0f : 0.0f; }
+};
+
+TEST(TextLayout, KerningMovesThePairAndCountsInTheLineWidth) {
+    KerningFont font;
+    const TextLayout layout = LayoutText(Text("AVA", HAlign::Left), font);
+    ASSERT_EQ(layout.glyphs.size(), 3u);
+    EXPECT_EQ(layout.glyphs[1].pen.x - layout.glyphs[0].pen.x, 7.0f);
+    EXPECT_EQ(layout.glyphs[2].pen.x - layout.glyphs[1].pen.x, 10.0f);
+    EXPECT_EQ(layout.lineWidths[0], 27.0f);
+}
+
 TEST(TextLayout, EmptyTextHasNoGlyphsAndFontSizesAreClamped) {
     FixedFont font;
     EXPECT_TRUE(LayoutText(Text(""), font).glyphs.empty());

@@ -28,10 +28,7 @@ void InputSystem::Awake() {
     if (!gInstance) gInstance = this;
 }
 
-void InputSystem::Start() {
-    if (!_mainCamera)
-        _mainCamera = [](engine::Vec2 screen) { return engine::Vec3(screen.x, screen.y, 0.0f); };
-}
+void InputSystem::Start() { _mainCamera = engine::camera::Camera::Main(runtime()); }
 
 void InputSystem::OnDestroy() {
     if (gInstance.Get() == this) gInstance = nullptr;
@@ -62,10 +59,13 @@ void InputSystem::Swipe() {
     else if (dy < 0.0f && ax < ay) OnSwipe.Raise(SwipeDirection::Down);
 }
 
-// The platform's primary pointer, not the event's own position.
-engine::Vec3 InputSystem::RecordPosition() const {
-    const engine::Vec2 screen = runtime().Module<engine::ui::Interface>().pointerPosition();
-    if (_mainCamera) return _mainCamera(screen);
+// The platform's primary pointer, not the event's own position, at the near clip plane.
+engine::Vec3 InputSystem::RecordPosition() {
+    const auto& ui = runtime().Module<engine::ui::Interface>();
+    const engine::Vec2 screen = ui.pointerPosition();
+    if (!_mainCamera) _mainCamera = engine::camera::Camera::Main(runtime());
+    if (const engine::camera::Camera* camera = _mainCamera.Get())
+        return camera->ScreenToWorldPointAtNearPlane(screen, ui.screenSize());
     return {screen.x, screen.y, 0.0f};
 }
 

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+#include "engine/camera/camera.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
 #include "engine/events/event.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/pointer_handlers.hpp"
@@ -19,8 +21,6 @@ class InputSystem : public engine::Component,
                     public engine::ui::IDragHandler {
 public:
     enum class SwipeDirection { Up = 0, Down = 1, Right = 2, Left = 3 };
-    // Screen pixels of the primary pointer to a world position at the camera's near plane.
-    using ScreenToWorld = std::function<engine::Vec3(engine::Vec2 screenPixels)>;
 
     // Callbacks that answer a bool on each press; the answers are not used.
     class InputTouchCallbacks {
@@ -34,10 +34,6 @@ public:
         engine::Event<> event_;
     };
 
-    InputSystem() = default;
-    // The main camera's conversion; without one the world position is the screen position at
-    // depth 0 (x right, y up, as a camera looking along +z sees it).
-    explicit InputSystem(ScreenToWorld mainCamera) : _mainCamera(std::move(mainCamera)) {}
     ~InputSystem() override;
 
     // The first InputSystem created; nothing once it is destroyed.
@@ -54,9 +50,6 @@ public:
     // Compares the recorded press and release positions and raises at most one OnSwipe.
     void Swipe();
 
-    // Where the main camera comes from (taken on the first frame when unset).
-    void SetMainCamera(ScreenToWorld mainCamera) { _mainCamera = std::move(mainCamera); }
-
     OwnedEvent<InputSystem> OnTouch{"OnTouch"};
     OwnedEvent<InputSystem> OnRelease{"OnRelease"};
     OwnedEvent<InputSystem, SwipeDirection> OnSwipe{"OnSwipe"};
@@ -67,9 +60,11 @@ public:
     engine::Vec3 endTouchPosition() const { return _endTouchPosition; }
 
 private:
-    engine::Vec3 RecordPosition() const;
+    engine::Vec3 RecordPosition();
 
-    ScreenToWorld _mainCamera;
+    // Taken on the first frame (and again while there is none). Without a camera a position is
+    // the screen position at depth 0: x right, y up, as a camera looking along +z sees it.
+    engine::Ref<engine::camera::Camera> _mainCamera;
     engine::Vec3 _startTouchPosition{0.0f};
     engine::Vec3 _endTouchPosition{0.0f};
 };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/camera/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/canvas.hpp"
@@ -126,13 +127,22 @@ TEST(InputSystem, PressOnAnElementAboveDoesNotReachIt) {
     EXPECT_EQ(w.heard, std::vector<std::string>{"touch"});
 }
 
-TEST(InputSystem, PositionsComeFromTheMainCamera) {
+TEST(InputSystem, PositionsAreOnTheMainCamerasNearPlane) {
     TouchWorld w;
-    // A camera that sees the screen mirrored: a drag to the right is a swipe to the left.
-    w.input->SetMainCamera([](engine::Vec2 s) { return engine::Vec3(-s.x, s.y, 0.3f); });
-    w.Send(Phase::Down, {100, 100});
-    w.Send(Phase::Up, {200, 100});
-    EXPECT_EQ(w.input->startTouchPosition(), (engine::Vec3{-100, 100, 0.3f}));
+    // A camera turned to look back along -z sees the screen's right as the world's left.
+    auto& cameraObject = w.rt.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0, 1, 0});
+    cameraObject.transform().SetRotation(engine::EulerDegrees({0, 180, 0}));
+    cameraObject.AddComponent<engine::camera::Camera>();
+    const engine::Vec2 centre = w.ui.screenSize() * 0.5f;
+    w.Send(Phase::Down, centre);
+    w.Send(Phase::Up, centre + engine::Vec2{100, 0});
+    const engine::Vec3 start = w.input->startTouchPosition();
+    EXPECT_NEAR(start.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(start.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(start.z, -0.3f, 1e-4f); // the default near clip plane, behind the camera's back
+    EXPECT_LT(w.input->endTouchPosition().x, start.x);
     EXPECT_EQ(w.heard.back(), "swipe3");
 }
 

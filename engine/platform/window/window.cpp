@@ -1,6 +1,7 @@
 #include "engine/platform/window/window.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/log.hpp"
 
@@ -28,6 +29,22 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         log::Error("window: no display to open a window on ({})", SDL_GetError());
         return nullptr;
     }
+    // Without a display SDL falls back to drivers that show nothing; a window there is only
+    // wanted when asked for by name (SDL_VIDEODRIVER), as tests do.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        log::Error("window: no display to open a window on (only SDL's {} driver)", driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    // Keeps the GL driver loaded for the rest of the process: SDL unloads it with the last GL
+    // window, and an unloaded driver's leftovers read as leaks (and cost a reload next time).
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!glLoaded) {
+        log::Error("window: no OpenGL library ({})", SDL_GetError());
+        return nullptr;
+    }
     std::unique_ptr<Window> w(new Window());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -52,7 +69,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     w->vsync_ = options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     w->UpdateSizes();
-    log::Info("window: {}x{} pixels, vsync {}", w->drawableWidth_, w->drawableHeight_, w->vsync_ ? "on" : "off");
+    log::Info("window: {}x{} pixels, vsync {} ({})", w->drawableWidth_, w->drawableHeight_, w->vsync_ ? "on" : "off",
+              driver);
     return w;
 }
 

@@ -22,7 +22,8 @@ struct WindowOptions {
 
 class Window {
 public:
-    // Null, with a clear message, when there is no display or no OpenGL 3.3 context.
+    // Null, with a clear message, when there is no display or no OpenGL 3.3 context. SDL's
+    // offscreen driver counts as a display only when SDL_VIDEODRIVER names it.
     static std::unique_ptr<Window> Open(const WindowOptions& options = {});
     ~Window();
     Window(const Window&) = delete;

@@ -5,15 +5,16 @@ namespace game {
 CoroutineChainItem::CoroutineChainItem(engine::Component& owner, Body body)
     : CoroutineItem(owner), body_(std::move(body)) {}
 
-std::shared_ptr<CoroutineChainItem> CoroutineChainItem::Then(std::shared_ptr<CoroutineChainItem> next) {
+std::shared_ptr<CoroutineChainItem>
+CoroutineChainItem::Then(std::shared_ptr<CoroutineChainItem> next) {
     if (!next || next.get() == this) return next;
     next->parent_ = weak_from_this();
     next_ = std::move(next);
     return next_;
 }
 
-std::shared_ptr<CoroutineChainItem> CoroutineChainItem::Inherit(
-    const std::shared_ptr<CoroutineChainItem>& parent) {
+std::shared_ptr<CoroutineChainItem>
+CoroutineChainItem::Inherit(const std::shared_ptr<CoroutineChainItem>& parent) {
     auto self = shared_from_this();
     if (parent && parent != self) parent->Then(self);
     return self;
@@ -21,7 +22,8 @@ std::shared_ptr<CoroutineChainItem> CoroutineChainItem::Inherit(
 
 std::shared_ptr<CoroutineChainItem> CoroutineChainItem::Head() {
     auto item = shared_from_this();
-    while (auto up = item->parent()) item = std::move(up);
+    while (auto up = item->parent())
+        item = std::move(up);
     return item;
 }
 

@@ -4,16 +4,16 @@
 // A step makes its routine only when its turn comes, and the running routine keeps the rest of
 // the chain alive, so dropping the head does not cut a chain short.
 
+#include "game/core/CoroutineItem.hpp"
+
 #include <functional>
 #include <memory>
-
-#include "game/core/CoroutineItem.hpp"
 
 namespace game {
 
 class CoroutineChainItem : public CoroutineItem,
                            public std::enable_shared_from_this<CoroutineChainItem> {
-public:
+  public:
     // Makes the step's routine; the routine calls `finished` once when it has run to its end.
     using Body = std::function<engine::Routine(std::function<void()> finished)>;
 
@@ -34,7 +34,7 @@ public:
     // Stops this step and keeps the steps after it from starting.
     void StopChain();
 
-private:
+  private:
     Body body_;
     std::shared_ptr<CoroutineChainItem> next_;
     std::weak_ptr<CoroutineChainItem> parent_;

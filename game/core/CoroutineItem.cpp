@@ -19,6 +19,8 @@ void CoroutineItem::Launch(engine::Routine routine) {
     handle_ = owner->StartRoutine(std::move(routine));
 }
 
-void CoroutineItem::Stop() { handle_.Stop(); }
+void CoroutineItem::Stop() {
+    handle_.Stop();
+}
 
 } // namespace game

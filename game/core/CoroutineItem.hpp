@@ -10,7 +10,7 @@
 namespace game {
 
 class CoroutineItem {
-public:
+  public:
     CoroutineItem() = default;
     // Keeps the routine; starts it on the owner at once when `start` is set.
     CoroutineItem(engine::Component& owner, engine::Routine routine, bool start);
@@ -29,7 +29,7 @@ public:
     bool IsRunning() const { return started_ && handle_.IsRunning(); }
     engine::Component* owner() const { return owner_.Get(); }
 
-protected:
+  protected:
     // For chain items, which make their routine when they start.
     explicit CoroutineItem(engine::Component& owner) : owner_(&owner) {}
     void Launch(engine::Routine routine);

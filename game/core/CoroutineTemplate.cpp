@@ -1,10 +1,10 @@
 #include "game/core/CoroutineTemplate.hpp"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/scene/game_object.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/graphic.hpp"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace game {
 
@@ -29,7 +29,9 @@ engine::Vec3 MixAxes(engine::Vec3 current, engine::Vec3 from, engine::Vec3 to, f
 }
 
 const auto kMixFloat = [](float a, float b, float p) { return a + (b - a) * p; };
-const auto kMixColor = [](engine::Color a, engine::Color b, float p) { return engine::LerpUnclamped(a, b, p); };
+const auto kMixColor = [](engine::Color a, engine::Color b, float p) {
+    return engine::LerpUnclamped(a, b, p);
+};
 const auto kMixVec2 = [](engine::Vec2 a, engine::Vec2 b, float p) { return a + (b - a) * p; };
 const auto kMixVec3 = [](engine::Vec3 a, engine::Vec3 b, float p) { return a + (b - a) * p; };
 const auto kMixQuat = [](engine::Quat a, engine::Quat b, float p) { return glm::slerp(a, b, p); };
@@ -45,8 +47,12 @@ CoroutineTemplate::Settings::Settings(bool invokeOnceBeforeDelay_, float delay_,
       repeat(repeat_), interval(interval_),
       curve(curve_ && !curve_->empty() ? std::move(*curve_) : LinearCurve()) {}
 
-AnimationCurve CoroutineTemplate::LinearCurve() { return AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f); }
-AnimationCurve CoroutineTemplate::EaseInOutCurve() { return AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f); }
+AnimationCurve CoroutineTemplate::LinearCurve() {
+    return AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
+AnimationCurve CoroutineTemplate::EaseInOutCurve() {
+    return AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+}
 
 // --- bare routines
 
@@ -101,7 +107,8 @@ engine::Routine CoroutineTemplate::Repeat(float period, StepAction<int> step) {
     }
 }
 
-engine::Routine CoroutineTemplate::Repeat(int count, float delay, StepAction<int> step, Action end) {
+engine::Routine CoroutineTemplate::Repeat(int count, float delay, StepAction<int> step,
+                                          Action end) {
     for (int index = 0; index < count; ++index) {
         co_await engine::WaitSeconds{delay};
         if (step) step(index);
@@ -111,11 +118,13 @@ engine::Routine CoroutineTemplate::Repeat(int count, float delay, StepAction<int
 
 // --- started forms
 
-CoroutineItem CoroutineTemplate::DoAfterNextFrameCoroutine(engine::Component& owner, Action action) {
+CoroutineItem CoroutineTemplate::DoAfterNextFrameCoroutine(engine::Component& owner,
+                                                           Action action) {
     return CoroutineItem(owner, DoAfterNextFrame(std::move(action)), true);
 }
 
-CoroutineItem CoroutineTemplate::WaitAndDoCoroutine(engine::Component& owner, float time, Action action) {
+CoroutineItem CoroutineTemplate::WaitAndDoCoroutine(engine::Component& owner, float time,
+                                                    Action action) {
     return CoroutineItem(owner, WaitAndDo(time, std::move(action)), true);
 }
 
@@ -222,20 +231,17 @@ CoroutineTemplate::Chain CoroutineTemplate::LerpCoroutine(engine::Component& own
                      std::move(settings), chainHead);
 }
 
-CoroutineTemplate::Chain CoroutineTemplate::LerpCoroutine(engine::Component& owner, float time,
-                                                          engine::Color from, engine::Color to,
-                                                          StepAction<engine::Color> step,
-                                                          Action end,
-                                                          std::optional<Settings> settings,
-                                                          bool chainHead) {
+CoroutineTemplate::Chain
+CoroutineTemplate::LerpCoroutine(engine::Component& owner, float time, engine::Color from,
+                                 engine::Color to, StepAction<engine::Color> step, Action end,
+                                 std::optional<Settings> settings, bool chainHead) {
     return BaseChain(owner, time, Between(from, to, std::move(step), kMixColor), std::move(end),
                      std::move(settings), chainHead);
 }
 
 CoroutineTemplate::Chain CoroutineTemplate::LerpCoroutine(engine::Component& owner, float time,
                                                           engine::Vec2 from, engine::Vec2 to,
-                                                          StepAction<engine::Vec2> step,
-                                                          Action end,
+                                                          StepAction<engine::Vec2> step, Action end,
                                                           std::optional<Settings> settings,
                                                           bool chainHead) {
     return BaseChain(owner, time, Between(from, to, std::move(step), kMixVec2), std::move(end),
@@ -244,8 +250,7 @@ CoroutineTemplate::Chain CoroutineTemplate::LerpCoroutine(engine::Component& own
 
 CoroutineTemplate::Chain CoroutineTemplate::LerpCoroutine(engine::Component& owner, float time,
                                                           engine::Vec3 from, engine::Vec3 to,
-                                                          StepAction<engine::Vec3> step,
-                                                          Action end,
+                                                          StepAction<engine::Vec3> step, Action end,
                                                           std::optional<Settings> settings,
                                                           bool chainHead) {
     return BaseChain(owner, time, Between(from, to, std::move(step), kMixVec3), std::move(end),
@@ -254,8 +259,7 @@ CoroutineTemplate::Chain CoroutineTemplate::LerpCoroutine(engine::Component& own
 
 CoroutineTemplate::Chain CoroutineTemplate::LerpCoroutine(engine::Component& owner, float time,
                                                           engine::Quat from, engine::Quat to,
-                                                          StepAction<engine::Quat> step,
-                                                          Action end,
+                                                          StepAction<engine::Quat> step, Action end,
                                                           std::optional<Settings> settings,
                                                           bool chainHead) {
     return BaseChain(owner, time, Between(from, to, std::move(step), kMixQuat), std::move(end),
@@ -281,7 +285,8 @@ CoroutineItem CoroutineTemplate::ScaleTo(engine::Component& owner, engine::GameO
     engine::Ref<engine::GameObject> object(&target);
     auto step = [object, start, scale, axes](float p) {
         if (auto* o = object.Get())
-            o->transform().SetLocalScale(MixAxes(o->transform().localScale(), start, scale, p, axes));
+            o->transform().SetLocalScale(
+                MixAxes(o->transform().localScale(), start, scale, p, axes));
     };
     return Base(owner, time, std::move(step), std::move(end), std::move(settings));
 }

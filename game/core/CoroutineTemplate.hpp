@@ -7,16 +7,16 @@
 // Routines follow the owner's game time and end with the owner (destroyed or deactivated)
 // without calling their end action; disabling the owner component does not stop them.
 
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/routines/routine.hpp"
 #include "game/core/AnimationCurve.hpp"
 #include "game/core/CoroutineChainItem.hpp"
 #include "game/core/CoroutineItem.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace engine {
 class Time;
@@ -29,13 +29,13 @@ class Graphic;
 namespace game {
 
 class CoroutineTemplate {
-public:
+  public:
     using Action = std::function<void()>;
     template <class T> using StepAction = std::function<void(T)>;
     using Chain = std::shared_ptr<CoroutineChainItem>;
 
     class Settings {
-    public:
+      public:
         Settings();
         // An absent curve is the linear one.
         Settings(bool invokeOnceBeforeDelay, float delay, bool pingPong, bool repeat,
@@ -79,11 +79,12 @@ public:
                                        engine::Quat to, StepAction<engine::Quat> step,
                                        Action end = {}, std::optional<Settings> settings = {});
     // Fades the graphic's alpha to `alpha`, keeping its red, green and blue as they are now.
-    static CoroutineItem ChangeAlpha(engine::Component& owner, float time, engine::ui::Graphic& graphic,
-                                     float alpha, Action end = {}, std::optional<Settings> settings = {});
-    static CoroutineItem ChangeColor(engine::Component& owner, float time, engine::ui::Graphic& graphic,
-                                     engine::Color color, Action end = {},
+    static CoroutineItem ChangeAlpha(engine::Component& owner, float time,
+                                     engine::ui::Graphic& graphic, float alpha, Action end = {},
                                      std::optional<Settings> settings = {});
+    static CoroutineItem ChangeColor(engine::Component& owner, float time,
+                                     engine::ui::Graphic& graphic, engine::Color color,
+                                     Action end = {}, std::optional<Settings> settings = {});
 
     // --- chained forms: a step that heads its chain starts at once, the others when the step
     // before them ends.
@@ -107,7 +108,8 @@ public:
 
     // --- repeats and transforms (the tutorial items)
     // The step at once with index 0, then every `period` seconds with the next index, for ever.
-    static CoroutineItem RepeatCoroutine(engine::Component& owner, float period, StepAction<int> step);
+    static CoroutineItem RepeatCoroutine(engine::Component& owner, float period,
+                                         StepAction<int> step);
     // `count` times: wait `delay`, then the step with the index from 0; then the end action.
     static CoroutineItem RepeatCoroutine(engine::Component& owner, int count, float delay,
                                          StepAction<int> step, Action end = {});
@@ -129,12 +131,12 @@ public:
     static engine::Routine Repeat(float period, StepAction<int> step);
     static engine::Routine Repeat(int count, float delay, StepAction<int> step, Action end);
 
-private:
+  private:
     // Starts BaseCor on the owner.
     static CoroutineItem Base(engine::Component& owner, float time, StepAction<float> step,
                               Action end, std::optional<Settings> settings);
-    static Chain BaseChain(engine::Component& owner, float time, StepAction<float> step,
-                           Action end, std::optional<Settings> settings, bool chainHead);
+    static Chain BaseChain(engine::Component& owner, float time, StepAction<float> step, Action end,
+                           std::optional<Settings> settings, bool chainHead);
 };
 
 } // namespace game

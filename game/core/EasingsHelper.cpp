@@ -5,7 +5,9 @@
 
 namespace game::EasingsHelper {
 
-float easeInOutSine(float x) { return -(std::cos(std::numbers::pi_v<float> * x) - 1.0f) / 2.0f; }
+float easeInOutSine(float x) {
+    return -(std::cos(std::numbers::pi_v<float> * x) - 1.0f) / 2.0f;
+}
 
 float easeOutBounce(float x) {
     constexpr float n = 7.5625f;
@@ -30,10 +32,14 @@ float easeOutElastic(float x) {
 
 float EaseValue(float x, EaseType ease) {
     switch (ease) {
-    case EaseType::easeInOutSine: return easeInOutSine(x);
-    case EaseType::easeOutBounce: return easeOutBounce(x);
-    case EaseType::easeOutElastic: return easeOutElastic(x);
-    case EaseType::easeNone: break;
+    case EaseType::easeInOutSine:
+        return easeInOutSine(x);
+    case EaseType::easeOutBounce:
+        return easeOutBounce(x);
+    case EaseType::easeOutElastic:
+        return easeOutElastic(x);
+    case EaseType::easeNone:
+        break;
     }
     return x;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Small helpers for scene objects, colours and random picks.
 
-#include <vector>
-
 #include "engine/core/color.hpp"
 #include "engine/core/random.hpp"
+
+#include <vector>
 
 namespace engine {
 class Component;
@@ -19,7 +19,9 @@ void SetInactive(engine::Component& component);
 void SetActive(engine::GameObject& object);
 void SetInactive(engine::GameObject& object);
 
-constexpr engine::Color WithAlpha(engine::Color color, float alpha) { return color.WithAlpha(alpha); }
+constexpr engine::Color WithAlpha(engine::Color color, float alpha) {
+    return color.WithAlpha(alpha);
+}
 
 // A uniformly chosen element (index 0 up to, not including, the count), drawn from the run's
 // seeded generator; the element type's default (nothing, for pointers) for an empty list.

@@ -18,13 +18,16 @@ constexpr int kTargetFrameRate = 60;
 constexpr float kFrameRateMeasureDelay = 6.0f;
 } // namespace
 
-GameC::GameC(engine::AdService& ads, AnalyticsHelper& analytics) : ads_(ads), analytics_(&analytics) {}
+GameC::GameC(engine::AdService& ads, AnalyticsHelper& analytics)
+    : ads_(ads), analytics_(&analytics) {}
 
 GameC::~GameC() {
     if (gInstance.Get() == this) gInstance = nullptr;
 }
 
-GameC* GameC::Instance() { return gInstance.Get(); }
+GameC* GameC::Instance() {
+    return gInstance.Get();
+}
 
 void GameC::Awake() {
     if (!gInstance) gInstance = this;
@@ -46,7 +49,8 @@ void GameC::OnDestroy() {
 
 void GameC::Start() {
     runtime().time().SetTargetFrameRate(kTargetFrameRate);
-    if (AnalyticsHelper* analytics = analytics_.Get()) OnInitComplite.Add(analytics, &AnalyticsHelper::Init);
+    if (AnalyticsHelper* analytics = analytics_.Get())
+        OnInitComplite.Add(analytics, &AnalyticsHelper::Init);
     // One frame later, every component of the main scene has had its first frame and subscribed.
     CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] { DeferredStart(); });
     StartRoutine(MeasureFrameRate());
@@ -56,8 +60,9 @@ void GameC::DeferredStart() {
     OnInitComplite.Raise();
     LoadLevel();
     ads_.bannerLoaded.Add(this, &GameC::OnBannerAdLoadedEvent);
-    ads_.LoadBanner(engine::BannerRequest{engine::BannerSize::Standard, engine::BannerPosition::Bottom,
-                                          "", engine::Color{0.0f, 0.0f, 0.0f, 0.0f}});
+    ads_.LoadBanner(engine::BannerRequest{engine::BannerSize::Standard,
+                                          engine::BannerPosition::Bottom, "",
+                                          engine::Color{0.0f, 0.0f, 0.0f, 0.0f}});
 }
 
 void GameC::LoadLevel() {
@@ -94,8 +99,10 @@ void GameC::LevelEnd(bool playerWin) {
     if (isWinCheck) return; // a level ends once, whatever calls follow
     isWinCheck = true;
     if (AnalyticsHelper* analytics = analytics_.Get()) {
-        if (playerWin) analytics->CompleteLevel();
-        else analytics->FailLevel();
+        if (playerWin)
+            analytics->CompleteLevel();
+        else
+            analytics->FailLevel();
     }
     if (SaveLoadData* data = SLS::Data(); data && data->Game.Level.Value() == 0) {
         data->Game.IsFirstLevelComplete.Value(true);
@@ -121,9 +128,13 @@ void GameC::RestartLevel() {
     LoadLevel();
 }
 
-void GameC::LoadStore() { OnLoadStore.Raise(); }
+void GameC::LoadStore() {
+    OnLoadStore.Raise();
+}
 
-void GameC::OnBannerAdLoadedEvent(const std::string&) { ads_.ShowBanner(); }
+void GameC::OnBannerAdLoadedEvent(const std::string&) {
+    ads_.ShowBanner();
+}
 
 engine::Routine GameC::MeasureFrameRate() {
     co_await engine::WaitSeconds{kFrameRateMeasureDelay};

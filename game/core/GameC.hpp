@@ -9,14 +9,14 @@
 // (LevelEnd) Ended -> (NextLevel or RestartLevel) Waiting for touch. Every raise of its events
 // and of the shared multicast fields is written to the trace.
 
-#include <string>
-#include <vector>
-
 #include "engine/core/ref.hpp"
 #include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/SkinMaterial.hpp"
 #include "game/core/TracedEvent.hpp"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 class AdService;
@@ -27,7 +27,7 @@ namespace game {
 class AnalyticsHelper;
 
 class GameC : public engine::Component {
-public:
+  public:
     GameC(engine::AdService& ads, AnalyticsHelper& analytics);
     ~GameC() override;
 
@@ -65,15 +65,15 @@ public:
     // Shared flags and counters (who writes and reads each is in the game's event table).
     bool IsFinalPunch = false;
     int DiamondsCurrentLevel = 0;
-    int MultiplayerCurrentLevel = 0;  // the multiplier of the zone the enemy landed in
+    int MultiplayerCurrentLevel = 0; // the multiplier of the zone the enemy landed in
     int PlayerPartsFilled = 0;
     int PLayerMaxParts = 0;
     int EndValueDiamandsPerLevel = 0;
-    int StartFps = 0;                 // 0 until measured, once, 6 s after start-up
+    int StartFps = 0; // 0 until measured, once, 6 s after start-up
     bool CanGetMoreMoney = true;
     std::vector<SkinMaterial> Skins;
 
-private:
+  private:
     void DeferredStart();
     void UnloadLevel(bool nextLvl);
     void OnTouch();

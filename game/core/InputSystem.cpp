@@ -1,10 +1,10 @@
 #include "game/core/InputSystem.hpp"
 
-#include <cmath>
-
 #include "engine/core/ref.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
+
+#include <cmath>
 
 namespace game {
 
@@ -22,13 +22,17 @@ InputSystem::~InputSystem() {
     if (gInstance.Get() == this) gInstance = nullptr;
 }
 
-InputSystem* InputSystem::Instance() { return gInstance.Get(); }
+InputSystem* InputSystem::Instance() {
+    return gInstance.Get();
+}
 
 void InputSystem::Awake() {
     if (!gInstance) gInstance = this;
 }
 
-void InputSystem::Start() { _mainCamera = engine::camera::Camera::Main(runtime()); }
+void InputSystem::Start() {
+    _mainCamera = engine::camera::Camera::Main(runtime());
+}
 
 void InputSystem::OnDestroy() {
     if (gInstance.Get() == this) gInstance = nullptr;
@@ -40,7 +44,9 @@ void InputSystem::OnPointerDown(const engine::ui::PointerEventData&) {
     _startTouchPosition = RecordPosition();
 }
 
-void InputSystem::OnDrag(const engine::ui::PointerEventData& data) { OnDragAction.Raise(data.delta); }
+void InputSystem::OnDrag(const engine::ui::PointerEventData& data) {
+    OnDragAction.Raise(data.delta);
+}
 
 void InputSystem::OnPointerUp(const engine::ui::PointerEventData&) {
     OnRelease.Raise();
@@ -53,10 +59,14 @@ void InputSystem::Swipe() {
     const float dy = _endTouchPosition.y - _startTouchPosition.y;
     const float ax = std::abs(dx);
     const float ay = std::abs(dy);
-    if (dx > 0.0f && ax > ay) OnSwipe.Raise(SwipeDirection::Right);
-    else if (dx < 0.0f && ax > ay) OnSwipe.Raise(SwipeDirection::Left);
-    else if (dy > 0.0f && ax < ay) OnSwipe.Raise(SwipeDirection::Up);
-    else if (dy < 0.0f && ax < ay) OnSwipe.Raise(SwipeDirection::Down);
+    if (dx > 0.0f && ax > ay)
+        OnSwipe.Raise(SwipeDirection::Right);
+    else if (dx < 0.0f && ax > ay)
+        OnSwipe.Raise(SwipeDirection::Left);
+    else if (dy > 0.0f && ax < ay)
+        OnSwipe.Raise(SwipeDirection::Up);
+    else if (dy < 0.0f && ax < ay)
+        OnSwipe.Raise(SwipeDirection::Down);
 }
 
 // The platform's primary pointer, not the event's own position, at the near clip plane.

@@ -3,8 +3,6 @@
 // element carrying this component into game events. Presses on buttons and panels above the
 // element never reach it. A release ends with a four-way swipe when the pointer moved.
 
-#include <functional>
-
 #include "engine/camera/camera.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
@@ -13,23 +11,26 @@
 #include "engine/ui/pointer_handlers.hpp"
 #include "game/core/TracedEvent.hpp"
 
+#include <functional>
+
 namespace game {
 
 class InputSystem : public engine::Component,
                     public engine::ui::IPointerDownHandler,
                     public engine::ui::IPointerUpHandler,
                     public engine::ui::IDragHandler {
-public:
+  public:
     enum class SwipeDirection { Up = 0, Down = 1, Right = 2, Left = 3 };
 
     // Callbacks that answer a bool on each press; the answers are not used.
     class InputTouchCallbacks {
-    public:
-        engine::EventToken Add(std::function<bool()> callback, const engine::Object* owner = nullptr);
+      public:
+        engine::EventToken Add(std::function<bool()> callback,
+                               const engine::Object* owner = nullptr);
         void Remove(engine::EventToken token) { event_.Remove(token); }
         bool Empty() const { return event_.Empty(); }
 
-    private:
+      private:
         friend class InputSystem;
         engine::Event<> event_;
     };
@@ -59,7 +60,7 @@ public:
     engine::Vec3 startTouchPosition() const { return _startTouchPosition; }
     engine::Vec3 endTouchPosition() const { return _endTouchPosition; }
 
-private:
+  private:
     engine::Vec3 RecordPosition();
 
     // Taken on the first frame (and again while there is none). Without a camera a position is

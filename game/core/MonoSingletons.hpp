@@ -2,11 +2,11 @@
 // The generic single-instance component base: the first T created becomes T::Instance(); later
 // ones stay alive and leave it unchanged. Instance() reads as nothing once that T is destroyed.
 
-#include <string>
-
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
+
+#include <string>
 
 namespace game {
 
@@ -16,11 +16,12 @@ std::string ShortTypeName(const std::type_info& type);
 } // namespace detail
 
 template <class T> class MonoSingletons : public engine::Component {
-public:
+  public:
     // Logs "<T> MonoSingletons is null" when there is none.
     static T* Instance() {
         T* instance = instance_.Get();
-        if (!instance) engine::log::Info("{} MonoSingletons is null", detail::ShortTypeName(typeid(T)));
+        if (!instance)
+            engine::log::Info("{} MonoSingletons is null", detail::ShortTypeName(typeid(T)));
         return instance;
     }
     // The same without the log line, for code that only asks.
@@ -34,7 +35,7 @@ public:
         if (instance_.Get() == static_cast<T*>(this)) instance_ = nullptr;
     }
 
-private:
+  private:
     static inline engine::Ref<T> instance_;
 };
 

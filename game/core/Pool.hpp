@@ -10,14 +10,15 @@
 namespace game {
 
 template <class T> class Pool {
-public:
+  public:
     using Action = std::function<void(T&)>;
 
     Pool(int initialBufferSize, std::function<T()> customCreationFunc, Action ResetAction = {},
          Action OnetimeInitAction = {})
         : _customCreationFunc(std::move(customCreationFunc)), _resetAction(std::move(ResetAction)),
           _onetimeInitAction(std::move(OnetimeInitAction)) {
-        if (initialBufferSize > 0) _objectStack.reserve(static_cast<std::size_t>(initialBufferSize));
+        if (initialBufferSize > 0)
+            _objectStack.reserve(static_cast<std::size_t>(initialBufferSize));
     }
 
     // Nothing when the pool is empty and has no creation function.
@@ -40,7 +41,7 @@ public:
 
     int GetSize() const { return static_cast<int>(_objectStack.size()); }
 
-private:
+  private:
     std::function<T()> _customCreationFunc;
     std::vector<T> _objectStack; // idle objects, the last stored on top
     Action _resetAction;

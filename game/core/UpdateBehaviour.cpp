@@ -14,11 +14,15 @@ UpdateBehaviour::~UpdateBehaviour() {
     if (gInstance.Get() == this) gInstance = nullptr;
 }
 
-UpdateBehaviour* UpdateBehaviour::Instance() { return gInstance.Get(); }
+UpdateBehaviour* UpdateBehaviour::Instance() {
+    return gInstance.Get();
+}
 
 void UpdateBehaviour::Awake() {
-    if (!gInstance) gInstance = this;
-    else runtime().Destroy(gameObject());
+    if (!gInstance)
+        gInstance = this;
+    else
+        runtime().Destroy(gameObject());
     runtime().DontDestroyOnLoad(gameObject());
 }
 
@@ -26,7 +30,11 @@ void UpdateBehaviour::OnDestroy() {
     if (gInstance.Get() == this) gInstance = nullptr;
 }
 
-void UpdateBehaviour::Update() { OnUpdate.Raise(); }
-void UpdateBehaviour::FixedUpdate() { OnFixedUpdate.Raise(); }
+void UpdateBehaviour::Update() {
+    OnUpdate.Raise();
+}
+void UpdateBehaviour::FixedUpdate() {
+    OnFixedUpdate.Raise();
+}
 
 } // namespace game

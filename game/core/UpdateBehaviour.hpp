@@ -8,7 +8,7 @@
 namespace game {
 
 class UpdateBehaviour : public engine::Component {
-public:
+  public:
     ~UpdateBehaviour() override;
 
     static UpdateBehaviour* Instance();

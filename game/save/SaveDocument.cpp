@@ -50,7 +50,9 @@ template <class Self, class F> void SettingsFields(Self& s, F&& f) {
     f("VibrationEnabled", s.VibrationEnabled);
 }
 
-template <class Self, class F> void TutorialFields(Self& t, F&& f) { f("Passed", t.Passed); }
+template <class Self, class F> void TutorialFields(Self& t, F&& f) {
+    f("Passed", t.Passed);
+}
 
 template <class Self, class F> void Sections(Self& data, F&& f) {
     f("Game", data.Game, [](auto& g, auto&& v) { GameFields(g, v); });
@@ -66,7 +68,7 @@ template <class Self, class F> void Sections(Self& data, F&& f) {
 // with the JSON library and compare it byte for byte).
 
 class Writer {
-public:
+  public:
     void Key(std::string_view key) {
         Separate();
         out_.push_back('"');
@@ -84,7 +86,8 @@ public:
     }
     void Write(const std::vector<int>& list) {
         Begin('[');
-        for (int v : list) Write(v);
+        for (int v : list)
+            Write(v);
         End(']');
     }
     void Write(const StoreSkinData& d) {
@@ -112,7 +115,7 @@ public:
     }
     std::string Text() const { return fmt::to_string(out_); }
 
-private:
+  private:
     void Separate() {
         if (!first_) out_.push_back(',');
         first_ = false;
@@ -125,7 +128,7 @@ private:
 // --- reading: a value of the wrong type keeps the default and is reported
 
 class Reader {
-public:
+  public:
     std::vector<std::string> problems;
 
     bool Read(const Json& j, int& out, const std::string& path) {
@@ -176,9 +179,10 @@ public:
         if (Read(*it, value, path + ".Value")) cell.Load(std::move(value));
     }
 
-private:
+  private:
     bool Wrong(const std::string& path, std::string_view expected, const Json& found) {
-        problems.push_back(fmt::format("{} should be {} but is {}", path, expected, found.type_name()));
+        problems.push_back(
+            fmt::format("{} should be {} but is {}", path, expected, found.type_name()));
         return false;
     }
 };
@@ -218,7 +222,8 @@ ParseResult Parse(std::string_view text) {
         const auto it = doc.find(name);
         if (it == doc.end()) return;
         if (!it->is_object()) {
-            reader.problems.push_back(fmt::format("{} should be an object but is {}", name, it->type_name()));
+            reader.problems.push_back(
+                fmt::format("{} should be an object but is {}", name, it->type_name()));
             return;
         }
         fields(section, [&](const char* key, auto& cell) {

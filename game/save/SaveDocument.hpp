@@ -4,12 +4,12 @@
 // value the document holds with the right type; missing keys keep their defaults, unknown keys
 // are ignored, and a value of the wrong type keeps its default and is named in the problems.
 
+#include "game/save/SaveLoadData.hpp"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/save/SaveLoadData.hpp"
 
 namespace game::SaveDocument {
 

@@ -1,7 +1,5 @@
 #include "game/save/SaveLoadSystem.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/platform/prefs/preferences.hpp"
@@ -9,6 +7,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/save/SaveDocument.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -29,7 +29,9 @@ SaveLoadSystem::~SaveLoadSystem() {
     if (gInstance.Get() == this) gInstance = nullptr;
 }
 
-SaveLoadSystem* SaveLoadSystem::Instance() { return gInstance.Get(); }
+SaveLoadSystem* SaveLoadSystem::Instance() {
+    return gInstance.Get();
+}
 
 void SaveLoadSystem::Awake() {
     if (!gInstance) gInstance = this;
@@ -54,11 +56,13 @@ void SaveLoadSystem::Load() {
 
     // Unreadable: keep the text where a person can find it, then fall back.
     if (!preferences_.SetString(CorruptKey, text, engine::Durability::PowerLoss))
-        engine::log::Error("the unreadable saved record could not be kept under \"{}\"", CorruptKey);
+        engine::log::Error("the unreadable saved record could not be kept under \"{}\"",
+                           CorruptKey);
     const std::string previous = preferences_.GetString(PreviousKey, "");
     if (!previous.empty() && TryLoad(previous, PreviousKey)) {
         engine::log::Warning("the saved record was recovered from \"{}\"; the unreadable one is "
-                             "kept under \"{}\"", PreviousKey, CorruptKey);
+                             "kept under \"{}\"",
+                             PreviousKey, CorruptKey);
         return;
     }
     engine::log::Warning("starting a new saved record; the unreadable one is kept under \"{}\"",

@@ -9,13 +9,13 @@
 // "Data.previous" by every write) is recovered, and only then does a fresh record start.
 // Each write of "Data" is durable: committed and synced before the write returns.
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "game/save/SaveLoadData.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Preferences;
@@ -24,7 +24,7 @@ class Preferences;
 namespace game {
 
 class SaveLoadSystem : public engine::Component {
-public:
+  public:
     static constexpr std::string_view DataKey = "Data";
     static constexpr std::string_view CorruptKey = "Data.corrupt";
     static constexpr std::string_view PreviousKey = "Data.previous";
@@ -49,16 +49,16 @@ public:
     // Length of the throttle window, seconds.
     float saveDelay = 1.0f;
 
-private:
+  private:
     void Load();
     bool TryLoad(const std::string& text, std::string_view key);
     engine::Routine WindowRoutine();
 
     engine::Preferences& preferences_;
-    float delay = 0.0f;     // time left in the open window; 0 when none is open
-    bool needSave = false;  // a change arrived during the open window
+    float delay = 0.0f;    // time left in the open window; 0 when none is open
+    bool needSave = false; // a change arrived during the open window
     std::unique_ptr<SaveLoadData> data_;
-    std::string lastGood_;  // the last document read or written, for "Data.previous"
+    std::string lastGood_; // the last document read or written, for "Data.previous"
 };
 
 } // namespace game

@@ -4,10 +4,10 @@
 // records and lists compare by identity, as the game relies on: writing a cell's own value
 // back is not a change, and code that edits a record or list in place calls SLS::Save() itself.
 
+#include "engine/events/event.hpp"
+
 #include <type_traits>
 #include <utility>
-
-#include "engine/events/event.hpp"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void ScheduleSave();
 } // namespace detail
 
 template <class T> class StoredValue {
-public:
+  public:
     StoredValue() : value_() {}
     explicit StoredValue(T initial) : value_(std::move(initial)) {}
     // A copy is a new cell with the same value and no subscribers.
@@ -26,11 +26,7 @@ public:
 
     const T& Value() const { return value_; }
     // Records and lists are edited in place (then saved with SLS::Save()).
-    T& Value()
-        requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>)
-    {
-        return value_;
-    }
+    T& Value() requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T>) { return value_; }
 
     void Value(const T& value) {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
@@ -48,7 +44,7 @@ public:
     // Reading a document sets values without saving or raising: see SaveDocument.
     void Load(T value) { value_ = std::move(value); }
 
-private:
+  private:
     T value_;
 };
 

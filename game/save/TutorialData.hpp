@@ -1,9 +1,9 @@
 #pragma once
 // The tutorials already passed, by number.
 
-#include <vector>
-
 #include "game/save/StoredValue.hpp"
+
+#include <vector>
 
 namespace game {
 

@@ -8,18 +8,18 @@
 // Objects holding a component are named after it ("GameC", "InputSystem", ...), so scripts
 // and tools find them by the game's own names.
 
-#include <string_view>
-
 #include "engine/scene/runtime.hpp"
 #include "game/services/GameServices.hpp"
+
+#include <string_view>
 
 namespace game {
 
 inline constexpr std::string_view kMainSceneName = "Main";
 
 struct MainSceneOptions {
-    float saveDelay = 1.0f;       // the save throttle's window, seconds
-    bool networkTime = true;      // the network-time log line (tests without network leave it out)
+    float saveDelay = 1.0f;  // the save throttle's window, seconds
+    bool networkTime = true; // the network-time log line (tests without network leave it out)
 };
 
 void BuildMainScene(engine::Scene& scene, const GameServices& services,

@@ -28,7 +28,8 @@ void AdController::OnDisable() {
     ads_.rewardedVideoClicked.Remove(this, &AdController::OnClicked);
 }
 
-void AdController::ShowRewardedVideo(std::function<void()> rewardHandler, std::string rewardedName) {
+void AdController::ShowRewardedVideo(std::function<void()> rewardHandler,
+                                     std::string rewardedName) {
     if (!ads_.IsRewardedVideoAvailable()) {
         Log("ShowVideo", "Kestrune.Agent.isRewardedVideoAvailable - False");
         return;
@@ -40,15 +41,24 @@ void AdController::ShowRewardedVideo(std::function<void()> rewardHandler, std::s
     ads_.ShowRewardedVideo();
 }
 
-bool AdController::IsRewardedVideoAvailable() const { return ads_.IsRewardedVideoAvailable(); }
-void AdController::ShowBanner() { ads_.ShowBanner(); }
-void AdController::HideBanner() { ads_.HideBanner(); }
+bool AdController::IsRewardedVideoAvailable() const {
+    return ads_.IsRewardedVideoAvailable();
+}
+void AdController::ShowBanner() {
+    ads_.ShowBanner();
+}
+void AdController::HideBanner() {
+    ads_.HideBanner();
+}
 
-void AdController::OnValueChanged(bool) { HideBanner(); }
+void AdController::OnValueChanged(bool) {
+    HideBanner();
+}
 
 void AdController::OnAvailabilityChanged(bool available, const std::string&) {
     Log("RewardedVideoAvailabilityChangedEvent",
-        std::string("I got RewardedVideoAvailabilityChangedEvent, value = ") + (available ? "True" : "False"));
+        std::string("I got RewardedVideoAvailabilityChangedEvent, value = ") +
+            (available ? "True" : "False"));
 }
 
 void AdController::OnRewarded(const engine::AdReward&) {
@@ -71,7 +81,9 @@ void AdController::OnStarted(const std::string&) {
     Log("RewardedVideoAdStartedEvent", "I got RewardedVideoAdStartedEvent");
 }
 
-void AdController::OnEnded() { Log("RewardedVideoAdEndedEvent", "I got RewardedVideoAdEndedEvent"); }
+void AdController::OnEnded() {
+    Log("RewardedVideoAdEndedEvent", "I got RewardedVideoAdEndedEvent");
+}
 
 void AdController::OnShowFailed(const std::string& code) {
     Log("RewardedVideoAdShowFailedEvent", "I got RewardedVideoAdShowFailedEvent, code :  " + code);
@@ -82,7 +94,8 @@ void AdController::OnClicked(const std::string& name) {
 }
 
 void AdController::Log(std::string title, std::string message) const {
-    console_.Add({std::move(title), std::move(message), "RewardedVideo", engine::ConsoleColor::Blue});
+    console_.Add(
+        {std::move(title), std::move(message), "RewardedVideo", engine::ConsoleColor::Blue});
 }
 
 } // namespace game

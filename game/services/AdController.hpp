@@ -4,10 +4,10 @@
 // service is written to the log console. Subscribed to the service's seven rewarded-video
 // notifications while enabled.
 
+#include "game/core/MonoSingletons.hpp"
+
 #include <functional>
 #include <string>
-
-#include "game/core/MonoSingletons.hpp"
 
 namespace engine {
 class AdService;
@@ -18,7 +18,7 @@ struct AdReward;
 namespace game {
 
 class AdController : public MonoSingletons<AdController> {
-public:
+  public:
     AdController(engine::AdService& ads, engine::LogConsole& console);
 
     void OnEnable() override;
@@ -30,7 +30,7 @@ public:
     void ShowBanner();
     void HideBanner();
 
-private:
+  private:
     void OnValueChanged(bool value);
 
     void OnAvailabilityChanged(bool available, const std::string& placement);

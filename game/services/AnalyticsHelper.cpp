@@ -1,11 +1,11 @@
 #include "game/services/AnalyticsHelper.hpp"
 
-#include <fmt/format.h>
-
 #include "engine/platform/console/log_console.hpp"
 #include "engine/platform/prefs/preferences.hpp"
 #include "engine/platform/services/analytics_service.hpp"
 #include "engine/platform/services/attribution_service.hpp"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -53,7 +53,9 @@ void AnalyticsHelper::FailLevel() {
     _levelWasStarted = false;
 }
 
-int AnalyticsHelper::GetCurrentLevelIndex() const { return prefs_.GetInt(LevelKey, 1); }
+int AnalyticsHelper::GetCurrentLevelIndex() const {
+    return prefs_.GetInt(LevelKey, 1);
+}
 
 std::string AnalyticsHelper::GetCurrentLevelName() const {
     return fmt::format("Level_{}", GetCurrentLevelIndex());

@@ -7,16 +7,16 @@
 // One per main scene, handed to GameC; the started flag lives as long as the program runs, so a
 // level started before a restart is never reported as completed or failed.
 
-#include <string>
-#include <string_view>
-
 #include "engine/scene/component.hpp"
 #include "game/services/GameServices.hpp"
+
+#include <string>
+#include <string_view>
 
 namespace game {
 
 class AnalyticsHelper : public engine::Component {
-public:
+  public:
     static constexpr std::string_view LevelKey = "AH_GA_Level";
 
     explicit AnalyticsHelper(const GameServices& services);
@@ -27,7 +27,7 @@ public:
     void CompleteLevel();
     void FailLevel();
 
-private:
+  private:
     int GetCurrentLevelIndex() const;
     std::string GetCurrentLevelName() const;
     void IncrementLevel();

@@ -1,12 +1,12 @@
 #include "game/services/DataTimeWebRequest.hpp"
 
+#include "engine/core/log.hpp"
+#include "engine/platform/services/web_request.hpp"
+
 #include <array>
 #include <charconv>
 #include <ctime>
 #include <fmt/chrono.h>
-
-#include "engine/core/log.hpp"
-#include "engine/platform/services/web_request.hpp"
 
 namespace game {
 
@@ -38,8 +38,10 @@ void DataTimeWebRequest::Start() {
     GetNetTime(
         web_, url_,
         [url = url_](std::optional<Moment> moment) {
-            if (moment) engine::log::Info("network time: {}", FormatLocal(*moment));
-            else engine::log::Info("network time: no date from {}", url);
+            if (moment)
+                engine::log::Info("network time: {}", FormatLocal(*moment));
+            else
+                engine::log::Info("network time: no date from {}", url);
         },
         this);
 }
@@ -73,11 +75,13 @@ std::optional<DataTimeWebRequest::Moment> DataTimeWebRequest::ParseDateHeader(st
     if (!weekday || !month || !day || !year || !hour || !minute || !second) return std::nullopt;
     if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
     using namespace std::chrono;
-    const year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month + 1)},
+    const year_month_day date{std::chrono::year{*year},
+                              std::chrono::month{static_cast<unsigned>(*month + 1)},
                               std::chrono::day{static_cast<unsigned>(*day)}};
     if (!date.ok()) return std::nullopt;
     const sys_days days{date};
-    if (std::chrono::weekday{days}.c_encoding() != static_cast<unsigned>(*weekday)) return std::nullopt;
+    if (std::chrono::weekday{days}.c_encoding() != static_cast<unsigned>(*weekday))
+        return std::nullopt;
     return days + hours{*hour} + minutes{*minute} + seconds{*second};
 }
 

@@ -3,13 +3,13 @@
 // header of its answer) and writes it to the debug log in local time. The request never holds
 // the frame loop: the answer arrives in a later frame, and without network one line says so.
 
+#include "engine/scene/component.hpp"
+
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/scene/component.hpp"
 
 namespace engine {
 class WebRequest;
@@ -18,7 +18,7 @@ class WebRequest;
 namespace game {
 
 class DataTimeWebRequest : public engine::Component {
-public:
+  public:
     using Moment = std::chrono::sys_seconds;
     static constexpr const char* kDefaultUrl = "http://example.com/";
 
@@ -39,7 +39,7 @@ public:
     // The moment as the device's local time, "yyyy-MM-dd HH:mm:ss".
     static std::string FormatLocal(Moment moment);
 
-private:
+  private:
     engine::WebRequest& web_;
     std::string url_;
 };

@@ -5,12 +5,9 @@
 namespace game {
 
 GameServices GameServices::From(engine::Services& services, engine::Preferences& prefs) {
-    return GameServices{prefs,
-                        services.ads(),
-                        services.analytics(),
-                        services.attribution(),
-                        services.web(),
-                        services.console()};
+    return GameServices{
+        prefs,          services.ads(),    services.analytics(), services.attribution(),
+        services.web(), services.console()};
 }
 
 } // namespace game

@@ -12,7 +12,8 @@ void RewardWithoutAd::GetReward() {
     GameC* game = GameC::Instance();
     SaveLoadData* data = SLS::Data();
     if (!game || !data) {
-        engine::log::Error("RewardWithoutAd.GetReward: {} is missing", game ? "the save component" : "GameC");
+        engine::log::Error("RewardWithoutAd.GetReward: {} is missing",
+                           game ? "the save component" : "GameC");
         return;
     }
     data->Game.Coins.Value(data->Game.Coins.Value() + game->EndValueDiamandsPerLevel);

@@ -11,12 +11,12 @@ class AdService;
 namespace game {
 
 class RewardWithoutAd : public engine::Component {
-public:
+  public:
     explicit RewardWithoutAd(engine::AdService& ads) : ads_(ads) {}
 
     void GetReward();
 
-private:
+  private:
     engine::AdService& ads_;
 };
 

@@ -6,16 +6,6 @@
 // timed in the same run. Runs in the temporary folder (TMPDIR): point it at the disk that
 // matters, not at a tmpfs.
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <fcntl.h>
-#include <filesystem>
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <string>
-#include <unistd.h>
-
 #include "engine/platform/prefs/preferences.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
@@ -25,14 +15,24 @@
 #include "game/save/SaveLoadSystem.hpp"
 #include "sync_counter.hpp"
 
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class ScratchFolder {
-public:
+  public:
     explicit ScratchFolder(const std::string& name)
-        : path_(fs::temp_directory_path() / ("suitup_bench_save_" + std::to_string(::getpid()) + "_" + name)) {
+        : path_(fs::temp_directory_path() /
+                ("suitup_bench_save_" + std::to_string(::getpid()) + "_" + name)) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -44,7 +44,7 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -63,7 +63,8 @@ game::SaveLoadData PlayedRecord() {
 // Baseline: the same document, already built, dumped by the JSON library.
 void BM_DumpBuiltDocument(benchmark::State& state) {
     const auto doc = nlohmann::ordered_json::parse(game::SaveDocument::Serialize(PlayedRecord()));
-    for (auto _ : state) benchmark::DoNotOptimize(doc.dump());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.dump());
 }
 BENCHMARK(BM_DumpBuiltDocument)->Unit(benchmark::kMicrosecond);
 
@@ -71,9 +72,12 @@ BENCHMARK(BM_DumpBuiltDocument)->Unit(benchmark::kMicrosecond);
 void BM_SerializeRecord(benchmark::State& state) {
     const game::SaveLoadData data = PlayedRecord();
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) benchmark::DoNotOptimize(game::SaveDocument::Serialize(data));
-    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game::SaveDocument::Serialize(data));
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count() /
+        static_cast<double>(state.iterations());
     state.counters["goal_us"] = 20;
     state.counters["goal_met"] = us < 20.0 ? 1 : 0;
     state.counters["bytes"] = static_cast<double>(game::SaveDocument::Serialize(data).size());
@@ -90,7 +94,8 @@ double BareFsyncSeconds(const fs::path& file, int count) {
         if (::pwrite(fd, bytes.data(), bytes.size(), 0) < 0) break;
         ::fsync(fd);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / count;
     ::close(fd);
     return seconds;
 }
@@ -101,7 +106,8 @@ void BM_BareFsync(benchmark::State& state) {
     const int fd = ::open((folder.Path() / "small").c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
     const std::string bytes(64, 'b');
     for (auto _ : state) {
-        if (::pwrite(fd, bytes.data(), bytes.size(), 0) < 0 || ::fsync(fd) != 0) state.SkipWithError("fsync failed");
+        if (::pwrite(fd, bytes.data(), bytes.size(), 0) < 0 || ::fsync(fd) != 0)
+            state.SkipWithError("fsync failed");
     }
     ::close(fd);
 }
@@ -128,8 +134,9 @@ void BM_DurableSave(benchmark::State& state) {
         coins.Load(++value); // a changed record, as every real write has
         game::SLS::Save();
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                           static_cast<double>(state.iterations());
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        static_cast<double>(state.iterations());
     state.counters["syncs_per_write"] =
         static_cast<double>(bench::SyncCount() - syncs) / static_cast<double>(state.iterations());
     state.counters["time_vs_fsync"] = fsyncSeconds > 0.0 ? seconds / fsyncSeconds : 0.0;

@@ -1,14 +1,13 @@
 // Timed helpers: when actions run, what the interpolation delivers under each setting, and that
 // routines end with their owner without their end action.
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/image.hpp"
 #include "game/core/CoroutineTemplate.hpp"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -71,7 +70,8 @@ TEST(CoroutineTemplate, LerpRisesEachFrameAndEndsExactlyOnTarget) {
         w.owner, 0.5f, 0.0f, 1.0f, [&](float v) { got.values.push_back(v); }, [&] { ++got.ends; });
     w.rt.Run(60);
     ASSERT_GE(got.values.size(), 30u);
-    for (std::size_t i = 1; i < got.values.size(); ++i) EXPECT_GT(got.values[i], got.values[i - 1]);
+    for (std::size_t i = 1; i < got.values.size(); ++i)
+        EXPECT_GT(got.values[i], got.values[i - 1]);
     EXPECT_EQ(got.values.front(), 0.0f);
     EXPECT_EQ(got.values.back(), 1.0f);
     EXPECT_EQ(got.ends, 1);
@@ -142,8 +142,8 @@ std::vector<SettingsCase> SettingsCases() {
          S(false, 0.0f, false, false, 0.0f, CoroutineTemplate::EaseInOutCurve()), 80,
          [](const Lerped& g) {
              ASSERT_GT(g.values.size(), 50u);
-             EXPECT_LT(g.values[6], 1.0f);                     // slow start: linear would be 1.0
-             EXPECT_NEAR(g.values[30], 5.0f, 0.01f);            // through the middle
+             EXPECT_LT(g.values[6], 1.0f);           // slow start: linear would be 1.0
+             EXPECT_NEAR(g.values[30], 5.0f, 0.01f); // through the middle
              EXPECT_EQ(g.values.back(), 10.0f);
          }},
     };
@@ -180,12 +180,21 @@ TEST_P(LerpEnding, EndsWithItsOwnerButNotWithADisabledComponent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LerpEnding,
-    ::testing::Values(
-        EndingCase{"StoppedThroughItsItem", [](World&, game::CoroutineItem& i) { i.Stop(); }, false},
-        EndingCase{"OwnerDeactivated", [](World& w, game::CoroutineItem&) { w.object.SetActive(false); }, false},
-        // Destruction completes at the end of the frame it is asked in.
-        EndingCase{"OwnerDestroyed", [](World& w, game::CoroutineItem&) { w.rt.Destroy(w.object); w.rt.Step(); }, false},
-        EndingCase{"OwnerComponentDisabled", [](World& w, game::CoroutineItem&) { w.owner.SetEnabled(false); }, true}),
+    ::testing::Values(EndingCase{"StoppedThroughItsItem",
+                                 [](World&, game::CoroutineItem& i) { i.Stop(); }, false},
+                      EndingCase{"OwnerDeactivated",
+                                 [](World& w, game::CoroutineItem&) { w.object.SetActive(false); },
+                                 false},
+                      // Destruction completes at the end of the frame it is asked in.
+                      EndingCase{"OwnerDestroyed",
+                                 [](World& w, game::CoroutineItem&) {
+                                     w.rt.Destroy(w.object);
+                                     w.rt.Step();
+                                 },
+                                 false},
+                      EndingCase{"OwnerComponentDisabled",
+                                 [](World& w, game::CoroutineItem&) { w.owner.SetEnabled(false); },
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoroutineTemplate, ChangeAlphaKeepsTheColourAndEndsOnTheAlpha) {
@@ -206,13 +215,16 @@ TEST(CoroutineTemplate, ChainStepsRunOneAfterAnother) {
     World w;
     std::vector<std::pair<char, float>> log;
     auto head = CoroutineTemplate::LerpCoroutine(
-        w.owner, 0.1f, 0.0f, 1.0f, [&](float v) { log.emplace_back('a', v); }, {}, std::nullopt, true);
+        w.owner, 0.1f, 0.0f, 1.0f, [&](float v) { log.emplace_back('a', v); }, {}, std::nullopt,
+        true);
     head->Then(CoroutineTemplate::LerpCoroutine(
-        w.owner, 0.1f, 1.0f, 0.0f, [&](float v) { log.emplace_back('b', v); }, {}, std::nullopt, false));
+        w.owner, 0.1f, 1.0f, 0.0f, [&](float v) { log.emplace_back('b', v); }, {}, std::nullopt,
+        false));
     EXPECT_EQ(log.size(), 1u); // the head runs at once, the next step waits
     head.reset();              // the running chain keeps itself alive
     w.rt.Run(40);
-    const auto firstB = std::find_if(log.begin(), log.end(), [](const auto& e) { return e.first == 'b'; });
+    const auto firstB =
+        std::find_if(log.begin(), log.end(), [](const auto& e) { return e.first == 'b'; });
     ASSERT_NE(firstB, log.end());
     EXPECT_TRUE(std::all_of(log.begin(), firstB, [](const auto& e) { return e.first == 'a'; }));
     EXPECT_EQ(std::prev(firstB)->second, 1.0f);
@@ -222,8 +234,10 @@ TEST(CoroutineTemplate, ChainStepsRunOneAfterAnother) {
 TEST(CoroutineTemplate, StoppedChainStartsNoFurtherStep) {
     World w;
     int bSteps = 0;
-    auto head = CoroutineTemplate::LerpCoroutine(w.owner, 0.1f, [](float) {}, {}, std::nullopt, true);
-    auto b = CoroutineTemplate::LerpCoroutine(w.owner, 0.1f, [&](float) { ++bSteps; }, {}, std::nullopt, false);
+    auto head = CoroutineTemplate::LerpCoroutine(
+        w.owner, 0.1f, [](float) {}, {}, std::nullopt, true);
+    auto b = CoroutineTemplate::LerpCoroutine(
+        w.owner, 0.1f, [&](float) { ++bSteps; }, {}, std::nullopt, false);
     b->Inherit(head);
     EXPECT_EQ(b->parent(), head);
     EXPECT_EQ(b->Head(), head);
@@ -240,7 +254,8 @@ TEST(CoroutineTemplate, RepeatCountsIndicesThenEnds) {
     int ends = 0;
     auto counted = CoroutineTemplate::RepeatCoroutine(
         w.owner, 3, 0.1f, [&](int i) { forCount.push_back(i); }, [&] { ++ends; });
-    auto endless = CoroutineTemplate::RepeatCoroutine(w.owner, 0.25f, [&](int i) { forever.push_back(i); });
+    auto endless =
+        CoroutineTemplate::RepeatCoroutine(w.owner, 0.25f, [&](int i) { forever.push_back(i); });
     EXPECT_EQ(forever, std::vector<int>{0}); // at once with index 0
     EXPECT_TRUE(forCount.empty());           // the delay comes first
     w.rt.Run(60);

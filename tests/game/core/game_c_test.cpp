@@ -1,22 +1,22 @@
 // The game controller's level cycle on the main scene: start-up order, the first touch, a level
 // that ends once, next level and restart, the banner and the one-time frame-rate measurement.
 
-#include <gtest/gtest.h>
-
 #include "game/core/GameC.hpp"
 #include "game/core/InputSystem.hpp"
-#include "game/services/AnalyticsHelper.hpp"
 #include "game/save/SLS.hpp"
 #include "game/save/SaveDocument.hpp"
 #include "game/save/SaveLoadData.hpp"
+#include "game/services/AnalyticsHelper.hpp"
 #include "tests/game/support/main_world.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 using Status = engine::ProgressionStatus;
 
 class GameCycle : public ::testing::Test {
-protected:
+  protected:
     // Start-up: GameC's first frame is frame 1, its deferred start frame 2.
     void SetUp() override { w.rt.Run(2); }
 
@@ -28,7 +28,8 @@ protected:
     }
     std::vector<Status> Statuses() const {
         std::vector<Status> out;
-        for (const auto& e : w.fakes.analytics.sent) out.push_back(e.status);
+        for (const auto& e : w.fakes.analytics.sent)
+            out.push_back(e.status);
         return out;
     }
 
@@ -38,7 +39,8 @@ protected:
 TEST_F(GameCycle, StartUpRaisesInitOnceThenStartsTheSavedLevelAndLoadsTheBanner) {
     EXPECT_EQ(w.Events(), (std::vector<std::string>{"OnInitComplite", "OnLevelStart:0"}));
     for (const auto& r : w.trace) {
-        if (r["type"] == "event" && (r["name"] == "OnInitComplite" || r["name"] == "OnLevelStart")) {
+        if (r["type"] == "event" &&
+            (r["name"] == "OnInitComplite" || r["name"] == "OnLevelStart")) {
             EXPECT_EQ(r["frame"], 2);
         }
     }
@@ -94,23 +96,29 @@ class LevelEnds : public GameCycle, public ::testing::WithParamInterface<EndCase
 
 TEST_P(LevelEnds, EndTheLevelOnceAndMarkTheFirstLevelDone) {
     w.Tap();
-    const auto savesBefore = std::count_if(w.trace.begin(), w.trace.end(), [](const auto& r) { return r["type"] == "save"; });
-    for (bool win : GetParam().calls) game().LevelEnd(win);
+    const auto savesBefore = std::count_if(w.trace.begin(), w.trace.end(),
+                                           [](const auto& r) { return r["type"] == "save"; });
+    for (bool win : GetParam().calls)
+        game().LevelEnd(win);
     EXPECT_EQ(w.CountEvent("OnLevelEnd"), 1);
     EXPECT_EQ(w.Events().back(), GetParam().raised);
     EXPECT_EQ(Statuses(), (std::vector<Status>{Status::Start, GetParam().reported}));
     // Written at once, win or loss.
     EXPECT_TRUE(data().Game.IsFirstLevelComplete.Value());
     EXPECT_TRUE(Stored().Game.IsFirstLevelComplete.Value());
-    EXPECT_GT(std::count_if(w.trace.begin(), w.trace.end(), [](const auto& r) { return r["type"] == "save"; }), savesBefore);
+    EXPECT_GT(std::count_if(w.trace.begin(), w.trace.end(),
+                            [](const auto& r) { return r["type"] == "save"; }),
+              savesBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelEnds,
-                         ::testing::Values(EndCase{"Win", {true}, "OnLevelEnd:true", Status::Complete},
-                                           EndCase{"Loss", {false}, "OnLevelEnd:false", Status::Fail},
-                                           EndCase{"WinThenLoss", {true, false}, "OnLevelEnd:true", Status::Complete},
-                                           EndCase{"LossThenWin", {false, true, true}, "OnLevelEnd:false", Status::Fail}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelEnds,
+    ::testing::Values(EndCase{"Win", {true}, "OnLevelEnd:true", Status::Complete},
+                      EndCase{"Loss", {false}, "OnLevelEnd:false", Status::Fail},
+                      EndCase{"WinThenLoss", {true, false}, "OnLevelEnd:true", Status::Complete},
+                      EndCase{
+                          "LossThenWin", {false, true, true}, "OnLevelEnd:false", Status::Fail}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameCycle, LaterLevelEndLeavesFirstLevelFlagAlone) {
     data().Game.Level.Value(3);

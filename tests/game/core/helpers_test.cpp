@@ -1,10 +1,5 @@
 // Easing formulas, remapping, random picks, the pool and showing or hiding objects.
 
-#include <gtest/gtest.h>
-
-#include <set>
-#include <string>
-
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
@@ -13,6 +8,10 @@
 #include "game/core/Extensions.hpp"
 #include "game/core/MathTools.hpp"
 #include "game/core/Pool.hpp"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -37,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{E::EaseType::easeInOutSine, 0.5f, 0.5f},
                       EaseCase{E::EaseType::easeInOutSine, 1.0f, 1.0f},
                       EaseCase{E::EaseType::easeOutBounce, 0.0f, 0.0f},
-                      EaseCase{E::EaseType::easeOutBounce, 0.2f, 0.3025f},    // first arc
-                      EaseCase{E::EaseType::easeOutBounce, 0.5f, 0.765625f},  // second arc
-                      EaseCase{E::EaseType::easeOutBounce, 0.8f, 0.94f},      // third arc
+                      EaseCase{E::EaseType::easeOutBounce, 0.2f, 0.3025f},   // first arc
+                      EaseCase{E::EaseType::easeOutBounce, 0.5f, 0.765625f}, // second arc
+                      EaseCase{E::EaseType::easeOutBounce, 0.8f, 0.94f},     // third arc
                       EaseCase{E::EaseType::easeOutBounce, 1.0f, 1.0f},
                       // No special case at the ends: 0 exactly at 0, just above 1 at 1.
                       EaseCase{E::EaseType::easeOutElastic, 0.0f, 0.0f},
@@ -58,7 +57,8 @@ TEST(MathTools, RemapIsLinearAndUnclamped) {
                                            {-5, 0, 10, 0, 1, -0.5f},
                                            {7, 0, 14, 0.2f, 0.35f, 0.275f},
                                            {2, 4, 0, 0, 1, 0.5f}})
-        EXPECT_NEAR(game::MathTools::Remap(c.v, c.oldMin, c.oldMax, c.newMin, c.newMax), c.expected, 1e-6f);
+        EXPECT_NEAR(game::MathTools::Remap(c.v, c.oldMin, c.oldMax, c.newMin, c.newMax), c.expected,
+                    1e-6f);
 }
 
 TEST(AnimationCurve, EaseInOutIsFlatAtBothEndsAndHoldsOutside) {
@@ -117,8 +117,11 @@ TEST(Pool, StoredObjectsComeBackResetAndWithoutSecondInit) {
     int made = 0;
     int inits = 0;
     game::Pool<std::string> pool(
-        2, [&] { return "made" + std::to_string(++made); },
-        [](std::string& s) { s += "|reset"; }, [&](std::string& s) { ++inits; s += "|init"; });
+        2, [&] { return "made" + std::to_string(++made); }, [](std::string& s) { s += "|reset"; },
+        [&](std::string& s) {
+            ++inits;
+            s += "|init";
+        });
     const auto first = pool.Create();
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, "made1|init");

@@ -1,11 +1,6 @@
 // Touch input on a full-screen interface element fed by the pointer router: presses, drags,
 // releases, swipes, and presses taken by an element above it.
 
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <vector>
-
 #include "engine/camera/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
@@ -14,6 +9,10 @@
 #include "engine/ui/interface.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/InputSystem.hpp"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -38,7 +37,8 @@ struct TouchWorld {
         input = &area.AddComponent<InputSystem>();
         input->OnTouch.Add([this] { heard.push_back("touch"); });
         input->OnRelease.Add([this] { heard.push_back("release"); });
-        input->OnSwipe.Add([this](Dir d) { heard.push_back("swipe" + std::to_string(static_cast<int>(d))); });
+        input->OnSwipe.Add(
+            [this](Dir d) { heard.push_back("swipe" + std::to_string(static_cast<int>(d))); });
         input->OnDragAction.Add([this](engine::Vec2 d) { drags.push_back(d); });
         rt.Step();
     }
@@ -62,7 +62,10 @@ class PressAnswer : public ::testing::TestWithParam<bool> {};
 TEST_P(PressAnswer, PressRaisesOnTouchOnceWhateverOnInputTouchAnswers) {
     TouchWorld w;
     int asked = 0;
-    w.input->OnInputTouch.Add([&] { ++asked; return GetParam(); });
+    w.input->OnInputTouch.Add([&] {
+        ++asked;
+        return GetParam();
+    });
     w.Send(Phase::Down, {100, 100});
     EXPECT_EQ(w.heard, std::vector<std::string>{"touch"});
     EXPECT_EQ(asked, 1);
@@ -89,16 +92,16 @@ TEST_P(Swipes, ReleaseComparesWithThePress) {
     EXPECT_EQ(w.heard, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, Swipes,
-    ::testing::Values(SwipeCase{"NoMovement", {0, 0}, {"release"}},
-                      SwipeCase{"TinyRight", {1, 0}, {"release", "swipe2"}},
-                      SwipeCase{"Left", {-30, 5}, {"release", "swipe3"}},
-                      SwipeCase{"Up", {3, 40}, {"release", "swipe0"}},
-                      SwipeCase{"Down", {0, -40}, {"release", "swipe1"}},
-                      SwipeCase{"PerfectDiagonal", {20, 20}, {"release"}},
-                      SwipeCase{"PerfectAntiDiagonal", {-20, 20}, {"release"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, Swipes,
+                         ::testing::Values(SwipeCase{"NoMovement", {0, 0}, {"release"}},
+                                           SwipeCase{"TinyRight", {1, 0}, {"release", "swipe2"}},
+                                           SwipeCase{"Left", {-30, 5}, {"release", "swipe3"}},
+                                           SwipeCase{"Up", {3, 40}, {"release", "swipe0"}},
+                                           SwipeCase{"Down", {0, -40}, {"release", "swipe1"}},
+                                           SwipeCase{"PerfectDiagonal", {20, 20}, {"release"}},
+                                           SwipeCase{
+                                               "PerfectAntiDiagonal", {-20, 20}, {"release"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputSystem, DragCarriesEachMovementInPixelsOnlyWhilePressed) {
     TouchWorld w;

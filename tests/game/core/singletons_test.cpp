@@ -1,13 +1,13 @@
 // Single-instance bases: who becomes Instance, what a duplicate does, and that destruction
 // clears it so the next runtime starts clean.
 
-#include <gtest/gtest.h>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/core/MonoSingletons.hpp"
 #include "game/core/UpdateBehaviour.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 

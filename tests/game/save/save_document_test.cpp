@@ -1,11 +1,10 @@
 // The saved document: the new game's exact bytes, older and edited documents, and values of the
 // wrong type, which keep their defaults.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "game/save/SaveDocument.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -22,13 +21,14 @@ std::string Skin(bool available) {
 
 // Kept literal on purpose: this is the file other builds of the game read.
 const std::string kNewGame =
-    std::string("{\"Game\":{\"Level\":{\"Value\":0},\"Coins\":{\"Value\":0},"
-                "\"StrenghtsUpgradeSum\":{\"Value\":10},\"SpeedUpgradeSum\":{\"Value\":10},"
-                "\"IncomeUpgradeSum\":{\"Value\":10},\"StrenghtsUpgradeLVL\":{\"Value\":0},"
-                "\"SpeedUpgradeLVL\":{\"Value\":0},\"IncomeUpgradeLVL\":{\"Value\":0},"
-                "\"iIsFirstUpgrade\":{\"Value\":false},\"IsAllCharactersUnlock\":{\"Value\":false},"
-                "\"IsFirstLevelComplete\":{\"Value\":false},\"CurrentCharacterToUnlock\":{\"Value\":0},"
-                "\"CurrentLevelForCharacter\":{\"Value\":0},\"DuskrenData\":") +
+    std::string(
+        "{\"Game\":{\"Level\":{\"Value\":0},\"Coins\":{\"Value\":0},"
+        "\"StrenghtsUpgradeSum\":{\"Value\":10},\"SpeedUpgradeSum\":{\"Value\":10},"
+        "\"IncomeUpgradeSum\":{\"Value\":10},\"StrenghtsUpgradeLVL\":{\"Value\":0},"
+        "\"SpeedUpgradeLVL\":{\"Value\":0},\"IncomeUpgradeLVL\":{\"Value\":0},"
+        "\"iIsFirstUpgrade\":{\"Value\":false},\"IsAllCharactersUnlock\":{\"Value\":false},"
+        "\"IsFirstLevelComplete\":{\"Value\":false},\"CurrentCharacterToUnlock\":{\"Value\":0},"
+        "\"CurrentLevelForCharacter\":{\"Value\":0},\"DuskrenData\":") +
     Skin(false) + ",\"GromakData\":" + Skin(false) + ",\"KorvathData\":" + Skin(true) +
     ",\"BalgrimData\":" + Skin(false) + ",\"TessaroData\":" + Skin(false) +
     ",\"MirelleData\":" + Skin(false) + ",\"NyssraData\":" + Skin(false) +
@@ -106,7 +106,8 @@ std::vector<EditedCase> EditedCases() {
              EXPECT_EQ(d.Game.Coins.Value(), 5);
          },
          1},
-        {"FractionAndOutOfRangeNumbers", R"({"Game":{"Level":{"Value":1.5},"Coins":{"Value":99999999999}}})",
+        {"FractionAndOutOfRangeNumbers",
+         R"({"Game":{"Level":{"Value":1.5},"Coins":{"Value":99999999999}}})",
          [](D d) {
              EXPECT_EQ(d.Game.Level.Value(), 0);
              EXPECT_EQ(d.Game.Coins.Value(), 0);

@@ -2,12 +2,6 @@
 // and the mends that keep the player's data: unreadable documents are kept, the previous good
 // document is recovered, and each write leaves the one before it under "Data.previous".
 
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-#include <optional>
-#include <vector>
-
 #include "engine/core/log.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/scene/game_object.hpp"
@@ -17,6 +11,11 @@
 #include "game/save/SaveLoadSystem.hpp"
 #include "tests/game/support/scratch_profile.hpp"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
 namespace {
 
 using game::SaveLoadSystem;
@@ -24,7 +23,7 @@ using game::SLS;
 
 // A runtime with a save component on a profile, and the frames at which "Data" was written.
 class SaveWorld {
-public:
+  public:
     explicit SaveWorld(engine::Preferences& prefs) {
         rt.Module<engine::Trace>().SetListener([this](const engine::Trace::Record& r) {
             if (r["type"] == "save") writes.push_back(r["frame"].get<std::int64_t>());
@@ -177,7 +176,7 @@ TEST(SaveLoadSystem, WritesSurviveARestart) {
 struct DamagedCase {
     const char* name;
     std::optional<std::string> previous; // "Data.previous" before the run
-    int expectedLevel;                    // what the record starts with
+    int expectedLevel;                   // what the record starts with
 };
 
 class DamagedRecord : public ::testing::TestWithParam<DamagedCase> {};
@@ -201,16 +200,17 @@ TEST_P(DamagedRecord, IsKeptAsideAndRecoveredOrStartedFresh) {
     EXPECT_EQ(profile.prefs().GetString("Data.corrupt"), damaged);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedRecord,
-    ::testing::Values(DamagedCase{"NoPreviousStartsFresh", std::nullopt, 0},
-                      DamagedCase{"GoodPreviousIsRecovered", R"({"Game":{"Level":{"Value":6}}})", 6},
-                      DamagedCase{"DamagedPreviousStartsFresh", "[[[", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecord,
+                         ::testing::Values(DamagedCase{"NoPreviousStartsFresh", std::nullopt, 0},
+                                           DamagedCase{"GoodPreviousIsRecovered",
+                                                       R"({"Game":{"Level":{"Value":6}}})", 6},
+                                           DamagedCase{"DamagedPreviousStartsFresh", "[[[", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveLoadSystem, WrongTypesKeepDefaultsAndAreLogged) {
     test::ScratchProfile profile;
-    ASSERT_TRUE(profile.prefs().SetString("Data", R"({"Game":{"Level":{"Value":"two"},"Coins":{"Value":9}}})"));
+    ASSERT_TRUE(profile.prefs().SetString(
+        "Data", R"({"Game":{"Level":{"Value":"two"},"Coins":{"Value":9}}})"));
     engine::log::Capture capture;
     SaveWorld w(profile.prefs());
     EXPECT_EQ(w.data().Game.Level.Value(), 0);

@@ -2,8 +2,6 @@
 // asks, GameC starts one frame after the scene's first frame), and a short run on the platform's
 // own services as the scripted headless run makes it.
 
-#include <gtest/gtest.h>
-
 #include "engine/platform/services/services.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
@@ -17,6 +15,8 @@
 #include "game/services/AnalyticsHelper.hpp"
 #include "game/services/RewardWithoutAd.hpp"
 #include "tests/game/support/main_world.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -36,7 +36,8 @@ TEST(MainScene, HoldsTheSpineUnderTheGamesOwnNames) {
     EXPECT_NE(input->gameObject().GetComponentInParent<engine::ui::Canvas>(), nullptr);
     // The touch area covers the whole screen.
     auto& ui = w.rt.Module<engine::ui::Interface>();
-    for (engine::Vec2 f : {engine::Vec2{0.01f, 0.01f}, engine::Vec2{0.5f, 0.5f}, engine::Vec2{0.99f, 0.99f}})
+    for (engine::Vec2 f :
+         {engine::Vec2{0.01f, 0.01f}, engine::Vec2{0.5f, 0.5f}, engine::Vec2{0.99f, 0.99f}})
         EXPECT_EQ(ui.Raycast(f * ui.screenSize()), &input->gameObject());
 }
 
@@ -65,10 +66,12 @@ TEST(MainScene, ShortRunOnThePlatformServices) {
     test::ScratchProfile profile;
     engine::Runtime rt;
     std::vector<engine::Trace::Record> trace;
-    rt.Module<engine::Trace>().SetListener([&](const engine::Trace::Record& r) { trace.push_back(r); });
+    rt.Module<engine::Trace>().SetListener(
+        [&](const engine::Trace::Record& r) { trace.push_back(r); });
     auto& services = rt.Module<engine::Services>();
-    rt.AddSceneToBuild("Main", game::MainSceneBuilder(game::GameServices::From(services, profile.prefs()),
-                                                      {.networkTime = false}));
+    rt.AddSceneToBuild("Main",
+                       game::MainSceneBuilder(game::GameServices::From(services, profile.prefs()),
+                                              {.networkTime = false}));
     rt.LoadSceneNow(0);
     auto& ui = rt.Module<engine::ui::Interface>();
     const auto tap = [&] {
@@ -82,18 +85,24 @@ TEST(MainScene, ShortRunOnThePlatformServices) {
     tap();
     rt.Run(5);
 
-    const auto count = [&](auto&& match) { return std::count_if(trace.begin(), trace.end(), match); };
+    const auto count = [&](auto&& match) {
+        return std::count_if(trace.begin(), trace.end(), match);
+    };
     const auto event = [](const char* name) {
-        return [name](const engine::Trace::Record& r) { return r["type"] == "event" && r["name"] == name; };
+        return [name](const engine::Trace::Record& r) {
+            return r["type"] == "event" && r["name"] == name;
+        };
     };
     EXPECT_EQ(count(event("OnInitComplite")), 1);
     EXPECT_EQ(count(event("OnGameStart")), 1);
     EXPECT_EQ(count([](const auto& r) {
-                  return r["type"] == "event" && r["name"] == "OnLevelStart" && r["args"] == nlohmann::json::array({0});
+                  return r["type"] == "event" && r["name"] == "OnLevelStart" &&
+                         r["args"] == nlohmann::json::array({0});
               }),
               1);
     EXPECT_EQ(count([](const auto& r) {
-                  return r["type"] == "analytics" && r["status"] == "start" && r["p1"] == "Game" && r["p2"] == "Level_1";
+                  return r["type"] == "analytics" && r["status"] == "start" && r["p1"] == "Game" &&
+                         r["p2"] == "Level_1";
               }),
               1);
     const auto loaded = std::find_if(trace.begin(), trace.end(), [](const auto& r) {

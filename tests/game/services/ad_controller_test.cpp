@@ -1,14 +1,13 @@
 // The rewarded-video front: when the handler runs, what it logs for each notification, and its
 // subscriptions as it is enabled and disabled.
 
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/services/AdController.hpp"
 #include "tests/game/support/fake_services.hpp"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,7 +21,9 @@ struct AdWorld {
     game::AdController& ad = object.AddComponent<game::AdController>(ads, console);
     int granted = 0;
 
-    void Request() { ad.ShowRewardedVideo([this] { ++granted; }, "coins"); }
+    void Request() {
+        ad.ShowRewardedVideo([this] { ++granted; }, "coins");
+    }
 };
 
 struct FlowCase {
@@ -43,14 +44,41 @@ TEST_P(RewardedFlow, HandlerRunsOnlyAfterRewardedThenClosed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flows, RewardedFlow,
-    ::testing::Values(
-        FlowCase{"WatchedToTheEnd", [](FakeAds& a) { a.Started(); a.Ended(); a.Rewarded(); a.Closed(); }, 1},
-        FlowCase{"RewardedThenClosed", [](FakeAds& a) { a.Rewarded(); a.Closed(); }, 1},
-        FlowCase{"ClosedEarly", [](FakeAds& a) { a.Started(); a.Closed(); }, 0},
-        FlowCase{"RewardedNeverClosed", [](FakeAds& a) { a.Rewarded(); }, 0},
-        FlowCase{"TwoClosesAfterOneReward", [](FakeAds& a) { a.Rewarded(); a.Closed(); a.Closed(); }, 1},
-        FlowCase{"RewardAfterTheClose", [](FakeAds& a) { a.Closed(); a.Rewarded(); }, 0},
-        FlowCase{"ShowFailed", [](FakeAds& a) { a.ShowFailed("509"); }, 0}),
+    ::testing::Values(FlowCase{"WatchedToTheEnd",
+                               [](FakeAds& a) {
+                                   a.Started();
+                                   a.Ended();
+                                   a.Rewarded();
+                                   a.Closed();
+                               },
+                               1},
+                      FlowCase{"RewardedThenClosed",
+                               [](FakeAds& a) {
+                                   a.Rewarded();
+                                   a.Closed();
+                               },
+                               1},
+                      FlowCase{"ClosedEarly",
+                               [](FakeAds& a) {
+                                   a.Started();
+                                   a.Closed();
+                               },
+                               0},
+                      FlowCase{"RewardedNeverClosed", [](FakeAds& a) { a.Rewarded(); }, 0},
+                      FlowCase{"TwoClosesAfterOneReward",
+                               [](FakeAds& a) {
+                                   a.Rewarded();
+                                   a.Closed();
+                                   a.Closed();
+                               },
+                               1},
+                      FlowCase{"RewardAfterTheClose",
+                               [](FakeAds& a) {
+                                   a.Closed();
+                                   a.Rewarded();
+                               },
+                               0},
+                      FlowCase{"ShowFailed", [](FakeAds& a) { a.ShowFailed("509"); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdController, NoVideoAvailableLogsShowVideoAndKeepsNothing) {
@@ -91,34 +119,44 @@ TEST_P(NotificationLog, EachNotificationWritesOneBlueEntry) {
     AdWorld w;
     GetParam().notify(w.ads);
     ASSERT_EQ(w.console.Entries().size(), 1u);
-    EXPECT_EQ(w.console.Entries()[0], (engine::ConsoleEntry{GetParam().title, GetParam().message,
-                                                            "RewardedVideo", engine::ConsoleColor::Blue}));
+    EXPECT_EQ(w.console.Entries()[0],
+              (engine::ConsoleEntry{GetParam().title, GetParam().message, "RewardedVideo",
+                                    engine::ConsoleColor::Blue}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Notifications, NotificationLog,
-    ::testing::Values(
-        LogCase{"AvailableTrue", [](FakeAds& a) { a.Availability(true); }, "RewardedVideoAvailabilityChangedEvent",
-                "I got RewardedVideoAvailabilityChangedEvent, value = True"},
-        LogCase{"AvailableFalse", [](FakeAds& a) { a.Availability(false); }, "RewardedVideoAvailabilityChangedEvent",
-                "I got RewardedVideoAvailabilityChangedEvent, value = False"},
-        LogCase{"Rewarded", [](FakeAds& a) { a.Rewarded(); }, "RewardedVideoAdRewardedEvent",
-                "I got RewardedVideoAdRewardedEvent"},
-        LogCase{"Closed", [](FakeAds& a) { a.Closed(); }, "RewardedVideoAdClosedEvent", "I got RewardedVideoAdClosedEvent"},
-        LogCase{"Started", [](FakeAds& a) { a.Started(); }, "RewardedVideoAdStartedEvent", "I got RewardedVideoAdStartedEvent"},
-        LogCase{"Ended", [](FakeAds& a) { a.Ended(); }, "RewardedVideoAdEndedEvent", "I got RewardedVideoAdEndedEvent"},
-        LogCase{"ShowFailed", [](FakeAds& a) { a.ShowFailed("509"); }, "RewardedVideoAdShowFailedEvent",
-                "I got RewardedVideoAdShowFailedEvent, code :  509"},
-        LogCase{"Clicked", [](FakeAds& a) { a.Clicked("banner"); }, "RewardedVideoAdClickedEvent",
-                "I got RewardedVideoAdClickedEvent, name = banner"}),
+    ::testing::Values(LogCase{"AvailableTrue", [](FakeAds& a) { a.Availability(true); },
+                              "RewardedVideoAvailabilityChangedEvent",
+                              "I got RewardedVideoAvailabilityChangedEvent, value = True"},
+                      LogCase{"AvailableFalse", [](FakeAds& a) { a.Availability(false); },
+                              "RewardedVideoAvailabilityChangedEvent",
+                              "I got RewardedVideoAvailabilityChangedEvent, value = False"},
+                      LogCase{"Rewarded", [](FakeAds& a) { a.Rewarded(); },
+                              "RewardedVideoAdRewardedEvent", "I got RewardedVideoAdRewardedEvent"},
+                      LogCase{"Closed", [](FakeAds& a) { a.Closed(); },
+                              "RewardedVideoAdClosedEvent", "I got RewardedVideoAdClosedEvent"},
+                      LogCase{"Started", [](FakeAds& a) { a.Started(); },
+                              "RewardedVideoAdStartedEvent", "I got RewardedVideoAdStartedEvent"},
+                      LogCase{"Ended", [](FakeAds& a) { a.Ended(); }, "RewardedVideoAdEndedEvent",
+                              "I got RewardedVideoAdEndedEvent"},
+                      LogCase{"ShowFailed", [](FakeAds& a) { a.ShowFailed("509"); },
+                              "RewardedVideoAdShowFailedEvent",
+                              "I got RewardedVideoAdShowFailedEvent, code :  509"},
+                      LogCase{"Clicked", [](FakeAds& a) { a.Clicked("banner"); },
+                              "RewardedVideoAdClickedEvent",
+                              "I got RewardedVideoAdClickedEvent, name = banner"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdController, SubscribedOncePerNotificationWhileEnabledOnly) {
     AdWorld w;
     const auto counts = [&] {
-        return std::vector<std::size_t>{w.ads.rewardedVideoAvailabilityChanged.Count(), w.ads.rewardedVideoStarted.Count(),
-                                        w.ads.rewardedVideoEnded.Count(),  w.ads.rewardedVideoRewarded.Count(),
-                                        w.ads.rewardedVideoClosed.Count(), w.ads.rewardedVideoShowFailed.Count(),
+        return std::vector<std::size_t>{w.ads.rewardedVideoAvailabilityChanged.Count(),
+                                        w.ads.rewardedVideoStarted.Count(),
+                                        w.ads.rewardedVideoEnded.Count(),
+                                        w.ads.rewardedVideoRewarded.Count(),
+                                        w.ads.rewardedVideoClosed.Count(),
+                                        w.ads.rewardedVideoShowFailed.Count(),
                                         w.ads.rewardedVideoClicked.Count()};
     };
     for (int i = 0; i < 3; ++i) {

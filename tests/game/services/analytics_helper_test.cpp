@@ -1,14 +1,13 @@
 // Progression events and the level counter kept in preference storage across restarts, and the
 // start-up initialisation of analytics and attribution.
 
-#include <gtest/gtest.h>
-
-#include <optional>
-
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/services/AnalyticsHelper.hpp"
 #include "tests/game/support/fake_services.hpp"
+
+#include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -26,7 +25,8 @@ struct AnalyticsWorld {
         rt.reset();
         fakes.profile.Reopen();
         rt.emplace();
-        helper = &rt->CreateObject("Services").AddComponent<game::AnalyticsHelper>(fakes.services());
+        helper =
+            &rt->CreateObject("Services").AddComponent<game::AnalyticsHelper>(fakes.services());
     }
     static Event E(Status s, int level) { return {s, "Game", "Level_" + std::to_string(level)}; }
 };
@@ -45,8 +45,9 @@ TEST(AnalyticsHelper, CounterStartsAtOneAndOnlyAWinAdvancesItAcrossRestarts) {
     w.helper->StartLevel();
     using A = AnalyticsWorld;
     EXPECT_EQ(w.fakes.analytics.sent,
-              (std::vector<Event>{A::E(Status::Start, 1), A::E(Status::Complete, 1), A::E(Status::Start, 2),
-                                  A::E(Status::Fail, 2), A::E(Status::Start, 2), A::E(Status::Start, 2),
+              (std::vector<Event>{A::E(Status::Start, 1), A::E(Status::Complete, 1),
+                                  A::E(Status::Start, 2), A::E(Status::Fail, 2),
+                                  A::E(Status::Start, 2), A::E(Status::Start, 2),
                                   A::E(Status::Complete, 2), A::E(Status::Start, 3)}));
     EXPECT_EQ(w.fakes.profile.prefs().GetInt("AH_GA_Level"), 3);
 }
@@ -59,8 +60,8 @@ TEST(AnalyticsHelper, EndsWithoutAStartSendNothing) {
     w.helper->CompleteLevel();
     w.helper->CompleteLevel(); // a second completion of the same start
     w.helper->FailLevel();
-    EXPECT_EQ(w.fakes.analytics.sent,
-              (std::vector<Event>{AnalyticsWorld::E(Status::Start, 1), AnalyticsWorld::E(Status::Complete, 1)}));
+    EXPECT_EQ(w.fakes.analytics.sent, (std::vector<Event>{AnalyticsWorld::E(Status::Start, 1),
+                                                          AnalyticsWorld::E(Status::Complete, 1)}));
     EXPECT_EQ(w.fakes.profile.prefs().GetInt("AH_GA_Level"), 2);
 }
 
@@ -83,9 +84,9 @@ TEST(AnalyticsHelper, EachReportWritesAGreenAnalyticsEntry) {
         return engine::ConsoleEntry{title, message, "Analytics", engine::ConsoleColor::Green};
     };
     EXPECT_EQ(w.fakes.Entries("Analytics"),
-              (std::vector<engine::ConsoleEntry>{entry("Init", ""), entry("StartLevel", "Level_1"),
-                                                 entry("FailLevel", "Level_1"), entry("StartLevel", "Level_1"),
-                                                 entry("CompleteLevel", "Level_1")}));
+              (std::vector<engine::ConsoleEntry>{
+                  entry("Init", ""), entry("StartLevel", "Level_1"), entry("FailLevel", "Level_1"),
+                  entry("StartLevel", "Level_1"), entry("CompleteLevel", "Level_1")}));
 }
 
 TEST(AnalyticsHelper, InitActivatesTheAppOnceAttributionIsReady) {

@@ -1,12 +1,12 @@
 // Network time: the exact "date" header pattern, and the log line with or without an answer.
 
-#include <gtest/gtest.h>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/services/DataTimeWebRequest.hpp"
 #include "tests/game/support/fake_services.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,15 +20,18 @@ TEST(DataTimeWebRequest, ParsesTheHeaderAsUniversalTime) {
 
 class BadDateHeader : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(BadDateHeader, IsRefused) { EXPECT_FALSE(DataTimeWebRequest::ParseDateHeader(GetParam())); }
+TEST_P(BadDateHeader, IsRefused) {
+    EXPECT_FALSE(DataTimeWebRequest::ParseDateHeader(GetParam()));
+}
 
-INSTANTIATE_TEST_SUITE_P(Texts, BadDateHeader,
-                         ::testing::Values("", "Mon, 15 Nov 1994 08:12:31 GMT",  // wrong day name
-                                           "Tue, 15 nov 1994 08:12:31 GMT",      // month letter case
-                                           "Tue, 15 Nov 1994 08:12:31 UTC", "Tue, 15 Nov 1994 08:12:31",
-                                           "Tue,  5 Nov 1994 08:12:31 GMT", "Tue, 5 Nov 1994 08:12:31 GMT",
-                                           "Tue, 31 Feb 1994 08:12:31 GMT", "Tue, 15 Nov 1994 24:00:00 GMT",
-                                           "Tue, 15 Nov 1994 08:12:3x GMT", "Tue, 15 Nov 1994 08:12:31 GMT "));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadDateHeader,
+    ::testing::Values("", "Mon, 15 Nov 1994 08:12:31 GMT", // wrong day name
+                      "Tue, 15 nov 1994 08:12:31 GMT",     // month letter case
+                      "Tue, 15 Nov 1994 08:12:31 UTC", "Tue, 15 Nov 1994 08:12:31",
+                      "Tue,  5 Nov 1994 08:12:31 GMT", "Tue, 5 Nov 1994 08:12:31 GMT",
+                      "Tue, 31 Feb 1994 08:12:31 GMT", "Tue, 15 Nov 1994 24:00:00 GMT",
+                      "Tue, 15 Nov 1994 08:12:3x GMT", "Tue, 15 Nov 1994 08:12:31 GMT "));
 
 TEST(DataTimeWebRequest, LogsTheTimeOfTheAnswerOnItsFirstFrame) {
     test::FakeWeb web;
@@ -41,7 +44,8 @@ TEST(DataTimeWebRequest, LogsTheTimeOfTheAnswerOnItsFirstFrame) {
     response.status = 200;
     response.headers = {{"Date", "Tue, 15 Nov 1994 08:12:31 GMT"}};
     web.last(response);
-    EXPECT_TRUE(capture.Contains("network time: 1994-11-1")); // local time: the 15th, or a neighbour
+    EXPECT_TRUE(
+        capture.Contains("network time: 1994-11-1")); // local time: the 15th, or a neighbour
 }
 
 TEST(DataTimeWebRequest, WithoutAnAnswerLogsOneLine) {

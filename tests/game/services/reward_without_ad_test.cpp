@@ -1,14 +1,14 @@
 // Leaving the win screen without a video: the reward is credited and saved at once, and an
 // interstitial is shown, even for a reward of nothing.
 
-#include <gtest/gtest.h>
-
 #include "game/core/GameC.hpp"
 #include "game/save/SLS.hpp"
 #include "game/save/SaveDocument.hpp"
 #include "game/save/SaveLoadData.hpp"
 #include "game/services/RewardWithoutAd.hpp"
 #include "tests/game/support/main_world.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,9 +22,12 @@ TEST_P(RewardWithoutAd, CreditsSavesAndShowsAnInterstitial) {
     game::SLS::Data()->Game.Coins.Value(40);
     w.rt.Run(3); // inside the throttle window: only an immediate save reaches storage now
     game::GameC::Instance()->EndValueDiamandsPerLevel = GetParam();
-    const auto saves = std::count_if(w.trace.begin(), w.trace.end(), [](const auto& r) { return r["type"] == "save"; });
+    const auto saves = std::count_if(w.trace.begin(), w.trace.end(),
+                                     [](const auto& r) { return r["type"] == "save"; });
     reward->GetReward();
-    EXPECT_EQ(std::count_if(w.trace.begin(), w.trace.end(), [](const auto& r) { return r["type"] == "save"; }), saves + 1);
+    EXPECT_EQ(std::count_if(w.trace.begin(), w.trace.end(),
+                            [](const auto& r) { return r["type"] == "save"; }),
+              saves + 1);
     const auto stored = game::SaveDocument::Parse(w.fakes.profile.prefs().GetString("Data"));
     ASSERT_TRUE(stored.data);
     EXPECT_EQ(stored.data->Game.Coins.Value(), 40 + GetParam());

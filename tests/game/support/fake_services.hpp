@@ -3,11 +3,6 @@
 // analytics service and an attribution service that remember what they were told, and a web
 // request the test answers.
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/platform/console/log_console.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "engine/platform/services/analytics_service.hpp"
@@ -16,10 +11,15 @@
 #include "game/services/GameServices.hpp"
 #include "tests/game/support/scratch_profile.hpp"
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace test {
 
 class FakeAds final : public engine::AdService {
-public:
+  public:
     bool available = true;
     std::vector<std::string> requests; // "ShowBanner", "LoadBanner", ...
     std::optional<engine::BannerRequest> banner;
@@ -37,10 +37,14 @@ public:
     void Clicked(const std::string& name) { NotifyClicked(name); }
     void BannerLoaded() { NotifyBannerLoaded("DefaultBanner"); }
 
-protected:
+  protected:
     bool DoIsRewardedVideoAvailable() const override { return available; }
-    void DoShowRewardedVideo(std::string_view) override { requests.emplace_back("ShowRewardedVideo"); }
-    void DoShowInterstitial(std::string_view) override { requests.emplace_back("ShowInterstitial"); }
+    void DoShowRewardedVideo(std::string_view) override {
+        requests.emplace_back("ShowRewardedVideo");
+    }
+    void DoShowInterstitial(std::string_view) override {
+        requests.emplace_back("ShowInterstitial");
+    }
     void DoLoadBanner(const engine::BannerRequest& request) override {
         requests.emplace_back("LoadBanner");
         banner = request;
@@ -50,18 +54,18 @@ protected:
 };
 
 class FakeAnalytics final : public engine::AnalyticsService {
-public:
+  public:
     bool Initialized() const override { return initialized; }
     bool initialized = false;
     std::vector<engine::ProgressionEvent> sent;
 
-protected:
+  protected:
     void DoInitialize() override { initialized = true; }
     void DoSendProgressionEvent(const engine::ProgressionEvent& e) override { sent.push_back(e); }
 };
 
 class FakeAttribution final : public engine::AttributionService {
-public:
+  public:
     bool initialized = false;
     int initializeCalls = 0;
     int activations = 0;
@@ -80,12 +84,13 @@ public:
         initialized = true;
         auto callbacks = std::move(pending);
         pending.clear();
-        for (auto& c : callbacks) c();
+        for (auto& c : callbacks)
+            c();
     }
 };
 
 class FakeWeb final : public engine::WebRequest {
-public:
+  public:
     std::vector<std::string> urls;
     Callback last;
 

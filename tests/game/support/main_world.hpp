@@ -2,16 +2,16 @@
 // A runtime with the main scene built on fake services, a trace listener keeping every record,
 // and taps through the interface's pointer router.
 
-#include <nlohmann/json.hpp>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "engine/platform/trace/trace.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "tests/game/support/fake_services.hpp"
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -21,7 +21,8 @@ struct MainWorld {
     std::vector<engine::Trace::Record> trace;
 
     MainWorld() {
-        rt.Module<engine::Trace>().SetListener([this](const engine::Trace::Record& r) { trace.push_back(r); });
+        rt.Module<engine::Trace>().SetListener(
+            [this](const engine::Trace::Record& r) { trace.push_back(r); });
         rt.AddSceneToBuild(std::string(game::kMainSceneName),
                            game::MainSceneBuilder(fakes.services(), {.networkTime = false}));
         rt.LoadSceneNow(0);
@@ -41,14 +42,17 @@ struct MainWorld {
     // components of the main scene trace events of their own).
     std::vector<std::string> Events() const {
         static const std::set<std::string> kGameEvents{
-            "OnGameStart", "OnRestart", "OnLoadStore", "OnInitComplite", "OnLevelStart", "OnLevelEnd",
-            "OnChooseCharacter", "OnFinish", "OnPlayerInputPunch", "OnEnemyPunch", "OnFinalPunch",
-            "OnPunch", "OnAllFilled", "OnAllDisfilled"};
+            "OnGameStart",        "OnRestart",     "OnLoadStore",       "OnInitComplite",
+            "OnLevelStart",       "OnLevelEnd",    "OnChooseCharacter", "OnFinish",
+            "OnPlayerInputPunch", "OnEnemyPunch",  "OnFinalPunch",      "OnPunch",
+            "OnAllFilled",        "OnAllDisfilled"};
         std::vector<std::string> out;
         for (const auto& r : trace) {
-            if (r["type"] != "event" || !kGameEvents.contains(r["name"].get<std::string>())) continue;
+            if (r["type"] != "event" || !kGameEvents.contains(r["name"].get<std::string>()))
+                continue;
             std::string e = r["name"].get<std::string>();
-            for (const auto& a : r["args"]) e += ":" + a.dump();
+            for (const auto& a : r["args"])
+                e += ":" + a.dump();
             out.push_back(std::move(e));
         }
         return out;

@@ -2,22 +2,22 @@
 // A preference store in a fresh temporary folder, removed afterwards; reopenable to see what a
 // later run of the program would read.
 
-#include <gtest/gtest.h>
+#include "engine/platform/prefs/preferences.hpp"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <unistd.h>
 
-#include "engine/platform/prefs/preferences.hpp"
-
 namespace test {
 
 class ScratchProfile {
-public:
+  public:
     ScratchProfile() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "profile";
+        std::string name =
+            info ? std::string(info->test_suite_name()) + "_" + info->name() : "profile";
         for (char& c : name)
             if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() /
@@ -43,7 +43,7 @@ public:
         prefs_.emplace(std::move(opened).Value());
     }
 
-private:
+  private:
     std::filesystem::path path_;
     std::optional<engine::Preferences> prefs_;
 };

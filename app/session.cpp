@@ -7,7 +7,8 @@
 #include "engine/platform/services/simulated_ad_network.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/ui/interface.hpp"
-#include "game/scenes/MainScene.hpp"
+#include "build_list.hpp"
+#include "game/core/SceneLoadTrace.hpp"
 #include "game/services/GameServices.hpp"
 #include "profile.hpp"
 
@@ -19,16 +20,6 @@ std::unique_ptr<engine::FrameClock> MakeClock(const RunOptions& options, bool wi
     if (options.dt) return std::make_unique<engine::FixedClock>(*options.dt);
     if (window) return std::make_unique<engine::RealClock>();
     return std::make_unique<engine::FixedClock>(1.0 / 60.0);
-}
-
-void TraceScenes(engine::Runtime& runtime) {
-    engine::Trace& trace = runtime.Module<engine::Trace>();
-    runtime.sceneLoaded.Add([&trace](const engine::Scene& scene) {
-        trace.Write("scene", {{"op", "load"}, {"index", scene.buildIndex()}});
-    });
-    runtime.sceneUnloaded.Add([&trace](const engine::Scene& scene) {
-        trace.Write("scene", {{"op", "unload"}, {"index", scene.buildIndex()}});
-    });
 }
 
 } // namespace
@@ -50,7 +41,7 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     // The trace first, so it records everything from the main scene's load on.
     if (options.trace && !rt.Module<engine::Trace>().Open(options.trace->string()))
         return fmt::format("--trace: cannot write '{}'", options.trace->string());
-    TraceScenes(rt);
+    rt.Module<game::SceneLoadTrace>(); // scene load and unload records, the main scene's too
 
     engine::Services& services = rt.Module<engine::Services>();
     auto ads = std::make_unique<engine::SimulatedAdNetwork>(rt, options.ads);
@@ -59,8 +50,7 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     services.SetAnalytics(std::make_unique<engine::QueuedAnalytics>(*folder.folder / engine::QueuedAnalytics::kFileName));
     (void)session->ui(); // the pointer router exists before the first scene's canvases
 
-    rt.AddSceneToBuild(std::string(game::kMainSceneName),
-                       game::MainSceneBuilder(game::GameServices::From(services, session->prefs_)));
+    RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), AssetsFolder());
     if (!rt.LoadSceneNow(0)) return "the main scene could not be built (see the log above)";
     return session;
 }

@@ -1,0 +1,43 @@
+#include "build_list.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/runtime.hpp"
+#include "game/scenes/MainScene.hpp"
+#include "game/scenes/StoreScene.hpp"
+#include "game/scenes/level/LevelSceneBuilder.hpp"
+
+namespace app {
+
+std::filesystem::path AssetsFolder() {
+    if (const char* dir = std::getenv("SUITUP_ASSETS_DIR"); dir && *dir) return dir;
+    return SUITUP_DEFAULT_ASSETS_DIR;
+}
+
+std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& levelsFolder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(levelsFolder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (ec) engine::log::Warning("no level files: cannot read the folder '{}' ({})", levelsFolder.string(), ec.message());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void RegisterBuildList(engine::Runtime& runtime, const game::GameServices& services,
+                       const std::filesystem::path& assetsFolder) {
+    runtime.AddSceneToBuild(std::string(game::kMainSceneName), game::MainSceneBuilder(services));
+    for (const auto& file : LevelFiles(assetsFolder / "levels")) {
+        // Messages name the file as the game's folder knows it: assets/levels/01.json.
+        const std::string shown = (std::filesystem::path("assets/levels") / file.filename()).string();
+        runtime.AddSceneToBuild(fmt::format("Level_{}", file.stem().string()),
+                                game::level::LevelSceneFromFile(file, shown));
+    }
+    runtime.AddSceneToBuild(std::string(game::kStoreSceneName), [](engine::Scene& scene) { game::BuildStoreScene(scene); });
+}
+
+} // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// The build list of the game: the main scene first (build index 0), then one level scene per
+// level file of assets/levels in name order (01.json, 02.json, ...), the store scene last.
+
+#include <filesystem>
+#include <vector>
+
+#include "game/services/GameServices.hpp"
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+// The game's assets: $SUITUP_ASSETS_DIR when set, else the source tree's assets folder.
+std::filesystem::path AssetsFolder();
+
+// The level files of a levels folder, in name order; none (with a log line) when it is missing.
+std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& levelsFolder);
+
+void RegisterBuildList(engine::Runtime& runtime, const game::GameServices& services,
+                       const std::filesystem::path& assetsFolder);
+
+} // namespace app

@@ -1,10 +1,10 @@
 #include "ad_overlay_view.hpp"
 
-#include <algorithm>
-#include <fmt/format.h>
-
 #include "engine/platform/services/simulated_ad_network.hpp"
 #include "engine/render/sprite.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
 
 namespace app {
 
@@ -54,59 +54,76 @@ render::Rect BannerRect(const engine::BannerRequest& request, int width, int hei
     float bw = 320.0f * dp;
     float bh = 50.0f * dp;
     switch (request.size) {
-    case engine::BannerSize::Standard: break;
-    case engine::BannerSize::Large: bh = 100.0f * dp; break;
+    case engine::BannerSize::Standard:
+        break;
+    case engine::BannerSize::Large:
+        bh = 100.0f * dp;
+        break;
     case engine::BannerSize::Rectangle:
         bw = 300.0f * dp;
         bh = 250.0f * dp;
         break;
-    case engine::BannerSize::Smart: bw = w; break;
+    case engine::BannerSize::Smart:
+        bw = w;
+        break;
     }
-    const float y = request.position == engine::BannerPosition::Bottom ? 0.0f : static_cast<float>(height) - bh;
+    const float y =
+        request.position == engine::BannerPosition::Bottom ? 0.0f : static_cast<float>(height) - bh;
     return {(w - bw) / 2.0f, y, bw, bh};
 }
 
-void AppendAdOverlay(const engine::SimulatedAdNetwork& network, int width, int height, render::CanvasDrawList& list) {
+void AppendAdOverlay(const engine::SimulatedAdNetwork& network, int width, int height,
+                     render::CanvasDrawList& list) {
     if (const auto banner = network.banner(); banner.visible) {
         const render::Rect strip = BannerRect(banner.request, width, height);
         // The requested background fills the whole edge; the ad itself sits on it.
         list.Add(kBannerSortingOrder, Quad({0.0f, strip.y, static_cast<float>(width), strip.height},
                                            render::Sprite::Plain(), banner.request.background));
         list.Add(kBannerSortingOrder,
-                 Quad(strip, render::Sprite::Gradient(Color::Rgb(255, 196, 60), Color::Rgb(235, 90, 60),
-                                                      render::GradientDirection::Horizontal),
+                 Quad(strip,
+                      render::Sprite::Gradient(Color::Rgb(255, 196, 60), Color::Rgb(235, 90, 60),
+                                               render::GradientDirection::Horizontal),
                       Color::White()));
-        list.Add(kBannerSortingOrder, Label("Ad - simulated banner", strip, strip.height * 0.4f, Color::White()));
+        list.Add(kBannerSortingOrder,
+                 Label("Ad - simulated banner", strip, strip.height * 0.4f, Color::White()));
     }
 
     const auto& overlay = network.overlay();
     if (!overlay) return;
     const AdOverlayLayout l = LayoutAdOverlay(width, height);
     const bool video = overlay->kind == engine::AdOverlay::Kind::RewardedVideo;
-    list.Add(kAdOverlaySortingOrder, Quad(l.screen, render::Sprite::Plain(), Color::Rgb(12, 12, 24, 245)));
     list.Add(kAdOverlaySortingOrder,
-             Quad(l.panel,
-                  render::Sprite::Gradient(video ? Color::Rgb(60, 140, 240) : Color::Rgb(150, 80, 220),
-                                           Color::Rgb(20, 30, 80), render::GradientDirection::Vertical),
-                  Color::White()));
+             Quad(l.screen, render::Sprite::Plain(), Color::Rgb(12, 12, 24, 245)));
+    list.Add(
+        kAdOverlaySortingOrder,
+        Quad(l.panel,
+             render::Sprite::Gradient(video ? Color::Rgb(60, 140, 240) : Color::Rgb(150, 80, 220),
+                                      Color::Rgb(20, 30, 80), render::GradientDirection::Vertical),
+             Color::White()));
     const float unit = l.closeButton.width;
     list.Add(kAdOverlaySortingOrder,
-             Label(video ? "Rewarded video (simulated)" : "Interstitial (simulated)", l.panel, unit * 0.45f,
-                   Color::White()));
+             Label(video ? "Rewarded video (simulated)" : "Interstitial (simulated)", l.panel,
+                   unit * 0.45f, Color::White()));
     // The part still to play, as a bar along the panel's foot.
-    const float played = overlay->duration > 0.0 ? static_cast<float>(overlay->elapsed / overlay->duration) : 1.0f;
-    list.Add(kAdOverlaySortingOrder, Quad({l.panel.x, l.panel.y, l.panel.width * std::clamp(played, 0.0f, 1.0f),
-                                           unit * 0.12f},
-                                          render::Sprite::Plain(), Color::Rgb(255, 220, 80)));
-    list.Add(kAdOverlaySortingOrder, Quad(l.countdown, render::Sprite::Circle(), Color::Rgb(40, 40, 60)));
+    const float played =
+        overlay->duration > 0.0 ? static_cast<float>(overlay->elapsed / overlay->duration) : 1.0f;
+    list.Add(
+        kAdOverlaySortingOrder,
+        Quad({l.panel.x, l.panel.y, l.panel.width * std::clamp(played, 0.0f, 1.0f), unit * 0.12f},
+             render::Sprite::Plain(), Color::Rgb(255, 220, 80)));
     list.Add(kAdOverlaySortingOrder,
-             Label(fmt::format("{}", overlay->CountdownSeconds()), l.countdown, unit * 0.55f, Color::White()));
-    list.Add(kAdOverlaySortingOrder, Quad(l.closeButton, render::Sprite::Circle(), Color::Rgb(230, 230, 235)));
+             Quad(l.countdown, render::Sprite::Circle(), Color::Rgb(40, 40, 60)));
+    list.Add(kAdOverlaySortingOrder, Label(fmt::format("{}", overlay->CountdownSeconds()),
+                                           l.countdown, unit * 0.55f, Color::White()));
     list.Add(kAdOverlaySortingOrder,
-             Quad(l.closeButton, render::Sprite::Icon(engine::render::IconKind::Cross), Color::Rgb(30, 30, 40)));
+             Quad(l.closeButton, render::Sprite::Circle(), Color::Rgb(230, 230, 235)));
+    list.Add(kAdOverlaySortingOrder,
+             Quad(l.closeButton, render::Sprite::Icon(engine::render::IconKind::Cross),
+                  Color::Rgb(30, 30, 40)));
 }
 
-bool RouteToAdOverlay(engine::SimulatedAdNetwork& network, const engine::PointerEvent& event, int width, int height) {
+bool RouteToAdOverlay(engine::SimulatedAdNetwork& network, const engine::PointerEvent& event,
+                      int width, int height) {
     if (!network.overlay()) return false;
     if (event.phase != engine::PointerEvent::Phase::Down) return true;
     if (Contains(LayoutAdOverlay(width, height).closeButton, event.position)) {

@@ -34,7 +34,7 @@ void AppendAdOverlay(const engine::SimulatedAdNetwork& network, int width, int h
 
 // False when no full-screen ad is shown: the event is the game's. Otherwise a press on the close
 // control closes the ad, a press elsewhere is a click on it, and nothing reaches the game.
-bool RouteToAdOverlay(engine::SimulatedAdNetwork& network, const engine::PointerEvent& event, int width,
-                      int height);
+bool RouteToAdOverlay(engine::SimulatedAdNetwork& network, const engine::PointerEvent& event,
+                      int width, int height);
 
 } // namespace app

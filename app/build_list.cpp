@@ -1,15 +1,14 @@
 #include "build_list.hpp"
 
-#include <algorithm>
-#include <cstdlib>
-
-#include <fmt/format.h>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "game/scenes/StoreScene.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fmt/format.h>
 
 namespace app {
 
@@ -22,8 +21,11 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& level
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(levelsFolder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-    if (ec) engine::log::Warning("no level files: cannot read the folder '{}' ({})", levelsFolder.string(), ec.message());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    if (ec)
+        engine::log::Warning("no level files: cannot read the folder '{}' ({})",
+                             levelsFolder.string(), ec.message());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -33,11 +35,13 @@ void RegisterBuildList(engine::Runtime& runtime, const game::GameServices& servi
     runtime.AddSceneToBuild(std::string(game::kMainSceneName), game::MainSceneBuilder(services));
     for (const auto& file : LevelFiles(assetsFolder / "levels")) {
         // Messages name the file as the game's folder knows it: assets/levels/01.json.
-        const std::string shown = (std::filesystem::path("assets/levels") / file.filename()).string();
+        const std::string shown =
+            (std::filesystem::path("assets/levels") / file.filename()).string();
         runtime.AddSceneToBuild(fmt::format("Level_{}", file.stem().string()),
                                 game::level::LevelSceneFromFile(file, shown));
     }
-    runtime.AddSceneToBuild(std::string(game::kStoreSceneName), [](engine::Scene& scene) { game::BuildStoreScene(scene); });
+    runtime.AddSceneToBuild(std::string(game::kStoreSceneName),
+                            [](engine::Scene& scene) { game::BuildStoreScene(scene); });
 }
 
 } // namespace app

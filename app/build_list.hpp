@@ -2,10 +2,10 @@
 // The build list of the game: the main scene first (build index 0), then one level scene per
 // level file of assets/levels in name order (01.json, 02.json, ...), the store scene last.
 
+#include "game/services/GameServices.hpp"
+
 #include <filesystem>
 #include <vector>
-
-#include "game/services/GameServices.hpp"
 
 namespace engine {
 class Runtime;

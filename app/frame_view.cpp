@@ -13,7 +13,8 @@ engine::render::RenderFrame ComposeFrame(Session& session, int width, int height
     frame.height = height;
     frame.sky = engine::render::SkyGradient{};
     AppendAdOverlay(session.ads(), width, height, frame.canvas);
-    engine::platform::AppendConsoleOverlay(session.services().console(), width, height, frame.canvas);
+    engine::platform::AppendConsoleOverlay(session.services().console(), width, height,
+                                           frame.canvas);
     return frame;
 }
 

@@ -7,7 +7,8 @@
 
 namespace app {
 
-int RunHeadlessLoop(Session& session, RunControl& control, const std::optional<std::filesystem::path>& screenshot) {
+int RunHeadlessLoop(Session& session, RunControl& control,
+                    const std::optional<std::filesystem::path>& screenshot) {
     while (control.BeforeFrame()) {
         session.runtime().Step();
         control.AfterFrame();

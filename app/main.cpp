@@ -1,14 +1,14 @@
 // suitup: the game in a window or headless, and the prefs tool. See docs/command-line.md.
 
+#include "options.hpp"
+#include "prefs_command.hpp"
+#include "run.hpp"
+
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
-
-#include "options.hpp"
-#include "prefs_command.hpp"
-#include "run.hpp"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);

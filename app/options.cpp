@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <limits>
 #include <set>
-
-#include <fmt/format.h>
 
 namespace app {
 
@@ -23,13 +22,14 @@ std::optional<double> ParseDouble(std::string_view text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
 // Walks the arguments, handing out each option's value and refusing repeats.
 class Cursor {
-public:
+  public:
     explicit Cursor(std::span<const std::string_view> args) : args_(args) {}
     bool Done() const { return index_ >= args_.size(); }
     std::string_view Next() { return args_[index_++]; }
@@ -42,7 +42,7 @@ public:
     // False the second time an option is seen.
     bool First(std::string_view option) { return seen_.insert(std::string(option)).second; }
 
-private:
+  private:
     std::span<const std::string_view> args_;
     std::size_t index_ = 0;
     std::set<std::string> seen_;
@@ -57,7 +57,8 @@ CommandLine ParsePrefs(Cursor& c) {
         if (!c.First(arg)) return CommandLineError{fmt::format("prefs: {} given twice", arg)};
         const bool isAction = arg == "--get" || arg == "--set" || arg == "--reset";
         if (isAction && actionGiven)
-            return CommandLineError{fmt::format("prefs: {}: only one of --get, --set and --reset at a time", arg)};
+            return CommandLineError{
+                fmt::format("prefs: {}: only one of --get, --set and --reset at a time", arg)};
         actionGiven = actionGiven || isAction;
         if (arg == "--reset") {
             o.action = PrefsOptions::Action::Reset;
@@ -66,7 +67,8 @@ CommandLine ParsePrefs(Cursor& c) {
         if (arg != "--profile" && arg != "--get" && arg != "--set")
             return CommandLineError{fmt::format("prefs: unknown argument '{}'", arg)};
         auto value = c.Value(arg);
-        if (auto* error = std::get_if<CommandLineError>(&value)) return CommandLineError{"prefs: " + error->message};
+        if (auto* error = std::get_if<CommandLineError>(&value))
+            return CommandLineError{"prefs: " + error->message};
         const std::string_view text = std::get<std::string_view>(value);
         if (arg == "--profile") {
             o.profile = std::filesystem::path(text);
@@ -95,11 +97,13 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         o.seed = *seed;
     } else if (arg == "--dt") {
         const auto dt = ParseDouble(text);
-        if (!dt || *dt <= 0.0 || *dt > 1.0) return fmt::format("--dt '{}': expected seconds above 0, at most 1", text);
+        if (!dt || *dt <= 0.0 || *dt > 1.0)
+            return fmt::format("--dt '{}': expected seconds above 0, at most 1", text);
         o.dt = *dt;
     } else if (arg == "--frames") {
         const auto frames = ParseWhole<std::int64_t>(text);
-        if (!frames || *frames < 1) return fmt::format("--frames '{}': expected a whole number above 0", text);
+        if (!frames || *frames < 1)
+            return fmt::format("--frames '{}': expected a whole number above 0", text);
         o.frames = *frames;
     } else if (arg == "--script") {
         o.script = std::filesystem::path(text);
@@ -113,7 +117,8 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         o.ads = *parsed.settings;
     } else if (arg == "--autoplay") {
         const auto levels = ParseWhole<int>(text);
-        if (!levels || *levels < 1) return fmt::format("--autoplay '{}': expected a number of levels above 0", text);
+        if (!levels || *levels < 1)
+            return fmt::format("--autoplay '{}': expected a number of levels above 0", text);
         o.autoplay = *levels;
     } else {
         return fmt::format("unknown argument '{}'", arg);
@@ -133,15 +138,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     while (!c.Done()) {
         const std::string_view arg = c.Next();
         if (arg == "--help" || arg == "-h") return HelpRequest{};
-        if (!arg.starts_with("--")) return CommandLineError{fmt::format("unknown argument '{}'", arg)};
+        if (!arg.starts_with("--"))
+            return CommandLineError{fmt::format("unknown argument '{}'", arg)};
         if (!c.First(arg)) return CommandLineError{fmt::format("{} given twice", arg)};
         if (arg == "--headless") {
             o.headless = true;
             continue;
         }
-        static const std::set<std::string_view> withValue = {"--profile", "--seed",       "--dt",  "--frames", "--script",
-                                                             "--trace",   "--screenshot", "--ads", "--autoplay"};
-        if (!withValue.contains(arg)) return CommandLineError{fmt::format("unknown argument '{}'", arg)};
+        static const std::set<std::string_view> withValue = {
+            "--profile", "--seed",       "--dt",  "--frames",  "--script",
+            "--trace",   "--screenshot", "--ads", "--autoplay"};
+        if (!withValue.contains(arg))
+            return CommandLineError{fmt::format("unknown argument '{}'", arg)};
         auto value = c.Value(arg);
         if (auto* error = std::get_if<CommandLineError>(&value)) return *error;
         if (auto error = ApplyRunOption(arg, std::get<std::string_view>(value), o); !error.empty())

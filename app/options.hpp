@@ -2,6 +2,8 @@
 // The command line: a game run (window or headless) or the prefs tool. Parsing never exits or
 // throws; a bad argument comes back as a message naming it.
 
+#include "engine/platform/services/ad_network_settings.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,21 +12,19 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/platform/services/ad_network_settings.hpp"
-
 namespace app {
 
 struct RunOptions {
     bool headless = false;
     std::optional<std::filesystem::path> profile; // none: the default folder
     std::uint64_t seed = 0;
-    std::optional<double> dt;          // fixed frame duration; none: 1/60 s headless, real time in a window
+    std::optional<double> dt; // fixed frame duration; none: 1/60 s headless, real time in a window
     std::optional<std::int64_t> frames;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> trace;
     std::optional<std::filesystem::path> screenshot;
     engine::AdNetworkSettings ads;
-    std::optional<int> autoplay;       // levels for the built-in player
+    std::optional<int> autoplay; // levels for the built-in player
 };
 
 struct PrefsOptions {

@@ -1,12 +1,11 @@
 #include "prefs_command.hpp"
 
-#include <charconv>
-#include <ostream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/prefs/preferences.hpp"
 #include "profile.hpp"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace app {
 
@@ -74,8 +73,8 @@ int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream
         bool written = false;
         if (kind == engine::PrefKind::Int || (!kind && number)) {
             if (!number) {
-                err << "suitup prefs: '" << options.key << "' holds a whole number; '" << options.value
-                    << "' is not one\n";
+                err << "suitup prefs: '" << options.key << "' holds a whole number; '"
+                    << options.value << "' is not one\n";
                 return 1;
             }
             written = prefs.SetInt(options.key, *number, engine::Durability::PowerLoss);
@@ -83,7 +82,8 @@ int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream
             written = prefs.SetString(options.key, options.value, engine::Durability::PowerLoss);
         }
         if (!written || !prefs.Save()) {
-            err << "suitup prefs: could not write '" << options.key << "' to " << prefs.FilePath().string() << '\n';
+            err << "suitup prefs: could not write '" << options.key << "' to "
+                << prefs.FilePath().string() << '\n';
             return 1;
         }
         return 0;

@@ -4,9 +4,9 @@
 // --set keeps a key's kind: an int key takes only a whole number; a new key is an int when
 // the value is a whole number that fits, else a string. Writes are durable before it returns.
 
-#include <iosfwd>
-
 #include "options.hpp"
+
+#include <iosfwd>
 
 namespace app {
 

@@ -1,10 +1,5 @@
 #include "run.hpp"
 
-#include <cstdio>
-#include <variant>
-
-#include <fmt/format.h>
-
 #include "engine/core/log.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/platform/window/window.hpp"
@@ -14,6 +9,10 @@
 #include "session.hpp"
 #include "window_loop.hpp"
 
+#include <cstdio>
+#include <fmt/format.h>
+#include <variant>
+
 namespace app {
 
 namespace {
@@ -21,7 +20,9 @@ namespace {
 // Autoplay needs the run phase to play a level; until the game has one the run only starts up.
 constexpr std::int64_t kAutoplayStartupFrames = 120;
 
-void Say(const std::string& line) { std::fprintf(stderr, "suitup: %s\n", line.c_str()); }
+void Say(const std::string& line) {
+    std::fprintf(stderr, "suitup: %s\n", line.c_str());
+}
 
 } // namespace
 
@@ -51,9 +52,10 @@ int RunGame(const RunOptions& given) {
         return 2;
     }
     if (options.autoplay) {
-        Say(fmt::format("--autoplay {}: the built-in player plays levels once the game has its run phase; this "
-                        "build has none yet, so the game only starts up and no level is played",
-                        *options.autoplay));
+        Say(fmt::format(
+            "--autoplay {}: the built-in player plays levels once the game has its run phase; this "
+            "build has none yet, so the game only starts up and no level is played",
+            *options.autoplay));
         if (!options.frames && !script) options.frames = kAutoplayStartupFrames;
     }
 
@@ -68,7 +70,8 @@ int RunGame(const RunOptions& given) {
     if (script) {
         player.emplace(session.runtime(), session.ui(), std::move(*script));
         if (player->UsesTrace())
-            session.trace().SetListener([&player](const engine::Trace::Record& r) { player->OnTrace(r); });
+            session.trace().SetListener(
+                [&player](const engine::Trace::Record& r) { player->OnTrace(r); });
     }
     RunControl control(session, player, options.frames);
 

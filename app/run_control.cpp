@@ -4,7 +4,8 @@
 
 namespace app {
 
-RunControl::RunControl(Session& session, std::optional<ScriptPlayer>& script, std::optional<std::int64_t> maxFrames)
+RunControl::RunControl(Session& session, std::optional<ScriptPlayer>& script,
+                       std::optional<std::int64_t> maxFrames)
     : session_(session), script_(script), maxFrames_(maxFrames) {}
 
 bool RunControl::BeforeFrame() {
@@ -12,9 +13,13 @@ bool RunControl::BeforeFrame() {
     if (maxFrames_ && frames_ >= *maxFrames_) return false;
     if (script_) {
         switch (script_->BeforeFrame()) {
-        case ScriptPlayer::State::Running: break;
-        case ScriptPlayer::State::Finished: return false;
-        case ScriptPlayer::State::Failed: error_ = script_->error(); return false;
+        case ScriptPlayer::State::Running:
+            break;
+        case ScriptPlayer::State::Finished:
+            return false;
+        case ScriptPlayer::State::Failed:
+            error_ = script_->error();
+            return false;
         }
     }
     return true;

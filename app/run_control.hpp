@@ -2,19 +2,20 @@
 // When a run ends, the same in a window and headless: after --frames frames, when the script
 // has finished (or failed), or when the game asks to quit. Wraps each frame of the loop.
 
+#include "script_player.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "script_player.hpp"
 
 namespace app {
 
 class Session;
 
 class RunControl {
-public:
-    RunControl(Session& session, std::optional<ScriptPlayer>& script, std::optional<std::int64_t> maxFrames);
+  public:
+    RunControl(Session& session, std::optional<ScriptPlayer>& script,
+               std::optional<std::int64_t> maxFrames);
 
     // False once the run is over; otherwise the caller steps the runtime and calls AfterFrame.
     bool BeforeFrame();
@@ -24,7 +25,7 @@ public:
     const std::string& error() const { return error_; }
     std::int64_t frames() const { return frames_; }
 
-private:
+  private:
     Session& session_;
     std::optional<ScriptPlayer>& script_;
     std::optional<std::int64_t> maxFrames_;

@@ -2,11 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include <fmt/format.h>
 
 namespace app {
 
@@ -16,9 +15,11 @@ std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
@@ -35,7 +36,8 @@ std::optional<double> Number(std::string_view text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -59,11 +61,14 @@ struct LineParser {
         into = static_cast<float>(*v);
         return true;
     }
-    bool Point(const char* usage) { return Count(2, 2, usage) && Fraction(1, out.at.x) && Fraction(2, out.at.y); }
+    bool Point(const char* usage) {
+        return Count(2, 2, usage) && Fraction(1, out.at.x) && Fraction(2, out.at.y);
+    }
     bool Seconds(std::size_t index, bool allowZero) {
         const auto v = Number(words[index]);
         if (!v || *v < 0.0 || (!allowZero && *v == 0.0)) {
-            error = fmt::format("'{}' is not a number of seconds{}", words[index], allowZero ? "" : " above 0");
+            error = fmt::format("'{}' is not a number of seconds{}", words[index],
+                                allowZero ? "" : " above 0");
             return false;
         }
         out.seconds = *v;
@@ -80,7 +85,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, bool& pressed,
         out.kind = Kind::Frames;
         if (!p.Count(1, 1, "frames N")) return p.error;
         std::int64_t n = 0;
-        const auto [ptr, ec] = std::from_chars(words[1].data(), words[1].data() + words[1].size(), n);
+        const auto [ptr, ec] =
+            std::from_chars(words[1].data(), words[1].data() + words[1].size(), n);
         if (ec != std::errc{} || ptr != words[1].data() + words[1].size() || n < 1)
             return fmt::format("'{}' is not a whole number of frames above 0", words[1]);
         out.frames = n;
@@ -90,7 +96,9 @@ std::string ParseLine(const std::vector<std::string_view>& words, bool& pressed,
     } else if (command == "press" || command == "tap") {
         out.kind = command == "press" ? Kind::Press : Kind::Tap;
         if (!p.Point(command == "press" ? "press X Y" : "tap X Y")) return p.error;
-        if (pressed) return fmt::format("{} while the pointer is already pressed (release it first)", command);
+        if (pressed)
+            return fmt::format("{} while the pointer is already pressed (release it first)",
+                               command);
         pressed = out.kind == Kind::Press;
     } else if (command == "move") {
         out.kind = Kind::Move;
@@ -115,9 +123,10 @@ std::string ParseLine(const std::vector<std::string_view>& words, bool& pressed,
         out.kind = Kind::Quit;
         if (!p.Count(0, 0, "quit")) return p.error;
     } else {
-        return fmt::format("unknown command '{}' (expected frames, wait, press, move, release, tap, click, until "
-                           "or quit)",
-                           command);
+        return fmt::format(
+            "unknown command '{}' (expected frames, wait, press, move, release, tap, click, until "
+            "or quit)",
+            command);
     }
     return {};
 }
@@ -146,7 +155,8 @@ ScriptParse ParseScript(std::string_view text, std::string source) {
         out.number = number;
         out.text = Trim(code);
         if (auto error = ParseLine(words, pressed, out); !error.empty())
-            return {std::nullopt, fmt::format("{}:{}: '{}': {}", script.source, number, out.text, error)};
+            return {std::nullopt,
+                    fmt::format("{}:{}: '{}': {}", script.source, number, out.text, error)};
         script.lines.push_back(std::move(out));
         if (eol == text.size()) break;
     }
@@ -156,7 +166,8 @@ ScriptParse ParseScript(std::string_view text, std::string source) {
 ScriptParse LoadScript(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
-        return {std::nullopt, fmt::format("--script: '{}' is a folder, not a script file", file.string())};
+        return {std::nullopt,
+                fmt::format("--script: '{}' is a folder, not a script file", file.string())};
     std::ifstream in(file, std::ios::binary);
     if (!in) return {std::nullopt, fmt::format("--script: cannot read '{}'", file.string())};
     std::ostringstream text;

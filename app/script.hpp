@@ -8,14 +8,14 @@
 //   quit            end the run
 // X and Y are fractions of the screen (0..1), x to the right, y upwards.
 
+#include "engine/core/math.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/math.hpp"
 
 namespace app {
 

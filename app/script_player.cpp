@@ -1,10 +1,10 @@
 #include "script_player.hpp"
 
-#include <fmt/format.h>
-
 #include "engine/core/pointer_event.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
+
+#include <fmt/format.h>
 
 namespace app {
 
@@ -26,7 +26,8 @@ void ScriptPlayer::OnTrace(const engine::Trace::Record& record) {
     if (!waiting_ || waiting_->kind != ScriptLine::Kind::Until) return;
     const auto type = record.find("type");
     const auto name = record.find("name");
-    if (type != record.end() && *type == "event" && name != record.end() && *name == waiting_->name) seen_ = true;
+    if (type != record.end() && *type == "event" && name != record.end() && *name == waiting_->name)
+        seen_ = true;
 }
 
 void ScriptPlayer::QueuePointer(engine::PointerEvent::Phase phase, engine::Vec2 fraction) {
@@ -46,10 +47,14 @@ bool ScriptPlayer::StillWaiting() {
     const double now = runtime_.time().GameTime();
     switch (waiting_->kind) {
     case ScriptLine::Kind::Frames:
-    case ScriptLine::Kind::Tap: return framesLeft_ > 0;
-    case ScriptLine::Kind::Wait: return now + kTimeSlack < until_;
-    case ScriptLine::Kind::Until: return !seen_;
-    default: return false;
+    case ScriptLine::Kind::Tap:
+        return framesLeft_ > 0;
+    case ScriptLine::Kind::Wait:
+        return now + kTimeSlack < until_;
+    case ScriptLine::Kind::Until:
+        return !seen_;
+    default:
+        return false;
     }
 }
 
@@ -58,8 +63,10 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
     while (true) {
         if (waiting_) {
             if (StillWaiting()) {
-                if (waiting_->kind == ScriptLine::Kind::Until && runtime_.time().GameTime() + kTimeSlack >= until_)
-                    return Fail(*waiting_, fmt::format("no event '{}' within {} s", waiting_->name, waiting_->seconds));
+                if (waiting_->kind == ScriptLine::Kind::Until &&
+                    runtime_.time().GameTime() + kTimeSlack >= until_)
+                    return Fail(*waiting_, fmt::format("no event '{}' within {} s", waiting_->name,
+                                                       waiting_->seconds));
                 return State::Running;
             }
             if (releaseAfterTap_) {
@@ -82,11 +89,18 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             until_ = runtime_.time().GameTime() + line.seconds;
             waiting_ = &line;
             break;
-        case ScriptLine::Kind::Press: QueuePointer(Phase::Down, line.at); break;
-        case ScriptLine::Kind::Move: QueuePointer(Phase::Move, line.at); break;
-        case ScriptLine::Kind::Release: QueuePointer(Phase::Up, pointer_); break;
+        case ScriptLine::Kind::Press:
+            QueuePointer(Phase::Down, line.at);
+            break;
+        case ScriptLine::Kind::Move:
+            QueuePointer(Phase::Move, line.at);
+            break;
+        case ScriptLine::Kind::Release:
+            QueuePointer(Phase::Up, pointer_);
+            break;
         case ScriptLine::Kind::Tap:
-            // Held for one frame, so the press and the release reach the game in frames of their own.
+            // Held for one frame, so the press and the release reach the game in frames of their
+            // own.
             QueuePointer(Phase::Down, line.at);
             framesLeft_ = 1;
             releaseAfterTap_ = true;
@@ -94,7 +108,8 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             break;
         case ScriptLine::Kind::Click: {
             const auto result = ui_.ClickButton(line.name);
-            if (!result.clicked) return Fail(line, result.message.empty() ? "not clicked" : result.message);
+            if (!result.clicked)
+                return Fail(line, result.message.empty() ? "not clicked" : result.message);
             break;
         }
         case ScriptLine::Kind::Until:
@@ -102,7 +117,9 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             until_ = runtime_.time().GameTime() + line.seconds;
             waiting_ = &line;
             break;
-        case ScriptLine::Kind::Quit: next_ = script_.lines.size(); return State::Finished;
+        case ScriptLine::Kind::Quit:
+            next_ = script_.lines.size();
+            return State::Finished;
         }
     }
 }

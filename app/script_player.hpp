@@ -4,13 +4,13 @@
 // stage), `click` presses a button through the router's own click, waits count frames or game
 // time, and `until` watches the trace for an event record.
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
 #include "engine/core/pointer_event.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "script.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace engine {
 class Runtime;
@@ -22,7 +22,7 @@ class Interface;
 namespace app {
 
 class ScriptPlayer {
-public:
+  public:
     enum class State { Running, Finished, Failed };
 
     ScriptPlayer(engine::Runtime& runtime, engine::ui::Interface& ui, Script script);
@@ -38,7 +38,7 @@ public:
     bool UsesTrace() const;
     const std::string& error() const { return error_; }
 
-private:
+  private:
     // Runs one line; false when it failed.
     bool Start(const ScriptLine& line);
     // Whether the line being waited on still needs frames; may fail.

@@ -1,16 +1,16 @@
 #include "session.hpp"
 
-#include <fmt/format.h>
-
+#include "build_list.hpp"
 #include "engine/platform/services/queued_analytics.hpp"
 #include "engine/platform/services/services.hpp"
 #include "engine/platform/services/simulated_ad_network.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/ui/interface.hpp"
-#include "build_list.hpp"
 #include "game/core/SceneLoadTrace.hpp"
 #include "game/services/GameServices.hpp"
 #include "profile.hpp"
+
+#include <fmt/format.h>
 
 namespace app {
 
@@ -24,11 +24,18 @@ std::unique_ptr<engine::FrameClock> MakeClock(const RunOptions& options, bool wi
 
 } // namespace
 
-engine::Services& Session::services() { return runtime_->Module<engine::Services>(); }
-engine::Trace& Session::trace() { return runtime_->Module<engine::Trace>(); }
-engine::ui::Interface& Session::ui() { return runtime_->Module<engine::ui::Interface>(); }
+engine::Services& Session::services() {
+    return runtime_->Module<engine::Services>();
+}
+engine::Trace& Session::trace() {
+    return runtime_->Module<engine::Trace>();
+}
+engine::ui::Interface& Session::ui() {
+    return runtime_->Module<engine::ui::Interface>();
+}
 
-std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOptions& options, bool window) {
+std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOptions& options,
+                                                                    bool window) {
     const auto folder = ResolveProfileFolder(options.profile);
     if (!folder.folder) return folder.error;
     auto opened = engine::Preferences::Open(*folder.folder);
@@ -47,7 +54,8 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     auto ads = std::make_unique<engine::SimulatedAdNetwork>(rt, options.ads);
     session->ads_ = ads.get();
     services.SetAds(std::move(ads));
-    services.SetAnalytics(std::make_unique<engine::QueuedAnalytics>(*folder.folder / engine::QueuedAnalytics::kFileName));
+    services.SetAnalytics(std::make_unique<engine::QueuedAnalytics>(
+        *folder.folder / engine::QueuedAnalytics::kFileName));
     (void)session->ui(); // the pointer router exists before the first scene's canvases
 
     RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), AssetsFolder());

@@ -4,13 +4,13 @@
 // main scene loaded. Members are declared so that the runtime (and every component in it) is
 // gone before the preference store closes.
 
-#include <memory>
-#include <string>
-#include <variant>
-
 #include "engine/platform/prefs/preferences.hpp"
 #include "engine/scene/runtime.hpp"
 #include "options.hpp"
+
+#include <memory>
+#include <string>
+#include <variant>
 
 namespace engine {
 class Services;
@@ -24,9 +24,10 @@ class Interface;
 namespace app {
 
 class Session {
-public:
+  public:
     // `window`: frames follow the real clock unless --dt fixes them.
-    static std::variant<std::unique_ptr<Session>, std::string> Create(const RunOptions& options, bool window);
+    static std::variant<std::unique_ptr<Session>, std::string> Create(const RunOptions& options,
+                                                                      bool window);
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::Services& services();
@@ -36,7 +37,7 @@ public:
     engine::SimulatedAdNetwork& ads() { return *ads_; }
     engine::Preferences& prefs() { return prefs_; }
 
-private:
+  private:
     explicit Session(engine::Preferences prefs) : prefs_(std::move(prefs)) {}
 
     engine::Preferences prefs_;

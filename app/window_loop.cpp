@@ -1,7 +1,5 @@
 #include "window_loop.hpp"
 
-#include <chrono>
-
 #include "ad_overlay_view.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/services/services.hpp"
@@ -11,6 +9,8 @@
 #include "engine/ui/interface.hpp"
 #include "frame_view.hpp"
 #include "session.hpp"
+
+#include <chrono>
 
 namespace app {
 

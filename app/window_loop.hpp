@@ -3,10 +3,10 @@
 // else to the interface; frames are paced to the game's target frame rate and paused while the
 // window is in the background.
 
+#include "run_control.hpp"
+
 #include <filesystem>
 #include <optional>
-
-#include "run_control.hpp"
 
 namespace engine::platform {
 class Window;

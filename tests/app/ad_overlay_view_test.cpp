@@ -1,9 +1,8 @@
 #include "ad_overlay_view.hpp"
-
-#include <gtest/gtest.h>
-
 #include "engine/platform/services/simulated_ad_network.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <gtest/gtest.h>
 
 namespace app {
 namespace {
@@ -11,9 +10,13 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 1280;
 
-engine::PointerEvent Press(engine::Vec2 at) { return {engine::PointerEvent::Phase::Down, 0, at}; }
+engine::PointerEvent Press(engine::Vec2 at) {
+    return {engine::PointerEvent::Phase::Down, 0, at};
+}
 
-engine::Vec2 Centre(const engine::render::Rect& r) { return {r.x + r.width / 2.0f, r.y + r.height / 2.0f}; }
+engine::Vec2 Centre(const engine::render::Rect& r) {
+    return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+}
 
 struct OverlayTest : ::testing::Test {
     engine::Runtime rt;
@@ -23,8 +26,10 @@ struct OverlayTest : ::testing::Test {
     void SetUp() override {
         net.rewardedVideoClosed.Add([this](const std::string&) { notes.push_back("closed"); });
         net.rewardedVideoClicked.Add([this](const std::string&) { notes.push_back("clicked"); });
-        net.rewardedVideoRewarded.Add([this](const engine::AdReward&) { notes.push_back("rewarded"); });
-        for (int i = 0; i < 120 && !net.IsRewardedVideoAvailable(); ++i) rt.Step();
+        net.rewardedVideoRewarded.Add(
+            [this](const engine::AdReward&) { notes.push_back("rewarded"); });
+        for (int i = 0; i < 120 && !net.IsRewardedVideoAvailable(); ++i)
+            rt.Step();
         ASSERT_TRUE(net.IsRewardedVideoAvailable());
     }
     std::size_t Items() {
@@ -36,13 +41,15 @@ struct OverlayTest : ::testing::Test {
 
 TEST_F(OverlayTest, TheShownVideoTakesEveryPointerAndItsCloseControlClosesIt) {
     const auto layout = LayoutAdOverlay(kWidth, kHeight);
-    EXPECT_FALSE(RouteToAdOverlay(net, Press(Centre(layout.panel)), kWidth, kHeight)) << "nothing shown";
+    EXPECT_FALSE(RouteToAdOverlay(net, Press(Centre(layout.panel)), kWidth, kHeight))
+        << "nothing shown";
     EXPECT_EQ(Items(), 0u);
 
     net.ShowRewardedVideo();
     EXPECT_GT(Items(), 0u);
     EXPECT_TRUE(RouteToAdOverlay(net, Press(Centre(layout.panel)), kWidth, kHeight));
-    EXPECT_TRUE(RouteToAdOverlay(net, {engine::PointerEvent::Phase::Up, 0, Centre(layout.panel)}, kWidth, kHeight));
+    EXPECT_TRUE(RouteToAdOverlay(net, {engine::PointerEvent::Phase::Up, 0, Centre(layout.panel)},
+                                 kWidth, kHeight));
     EXPECT_TRUE(RouteToAdOverlay(net, Press(Centre(layout.closeButton)), kWidth, kHeight));
     EXPECT_FALSE(net.overlay());
     rt.Step();

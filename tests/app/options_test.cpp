@@ -1,18 +1,20 @@
 #include "options.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace app {
 namespace {
 
-CommandLine Parse(std::vector<std::string_view> args) { return ParseCommandLine(args); }
+CommandLine Parse(std::vector<std::string_view> args) {
+    return ParseCommandLine(args);
+}
 
 TEST(Options, ARunTakesEveryOptionOnce) {
-    const auto parsed = Parse({"--headless", "--profile", "p", "--seed", "18446744073709551615", "--dt", "0.02",
-                               "--frames", "40", "--script", "s.txt", "--trace", "t.jsonl", "--screenshot", "x.png",
-                               "--ads", "fill=never,video=2", "--autoplay", "3"});
+    const auto parsed =
+        Parse({"--headless", "--profile", "p", "--seed", "18446744073709551615", "--dt", "0.02",
+               "--frames", "40", "--script", "s.txt", "--trace", "t.jsonl", "--screenshot", "x.png",
+               "--ads", "fill=never,video=2", "--autoplay", "3"});
     const auto* o = std::get_if<RunOptions>(&parsed);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);

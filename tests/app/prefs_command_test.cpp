@@ -1,18 +1,16 @@
+#include "engine/platform/prefs/preferences.hpp"
 #include "prefs_command.hpp"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
-
-#include "engine/platform/prefs/preferences.hpp"
 
 namespace app {
 namespace {
 
 class PrefsCommandTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::path(::testing::TempDir()) /
                  ("suitup_prefs_command_" + std::to_string(::getpid()) + "_" +
@@ -72,7 +70,8 @@ TEST_F(PrefsCommandTest, SetGetPrintAndReset) {
 TEST_F(PrefsCommandTest, AKeyKeepsItsKindAndAMissingKeyIsNamed) {
     ASSERT_EQ(Run(Action::Set, "AH_GA_Level", "2"), 0);
     EXPECT_EQ(Run(Action::Set, "AH_GA_Level", "two"), 1);
-    EXPECT_NE(err.str().find("'AH_GA_Level' holds a whole number; 'two' is not one"), std::string::npos);
+    EXPECT_NE(err.str().find("'AH_GA_Level' holds a whole number; 'two' is not one"),
+              std::string::npos);
     EXPECT_EQ(Run(Action::Get, "AH_GA_Level"), 0);
     EXPECT_EQ(out.str(), "2\n");
 

@@ -30,7 +30,8 @@ TEST(Profile, TheDefaultFolderFollowsTheXdgRules) {
         }
     }
     EXPECT_FALSE(ResolveProfileFolder(std::filesystem::path()).folder);
-    EXPECT_EQ(ResolveProfileFolder(std::filesystem::path("given")).folder, std::filesystem::path("given"));
+    EXPECT_EQ(ResolveProfileFolder(std::filesystem::path("given")).folder,
+              std::filesystem::path("given"));
 }
 
 } // namespace

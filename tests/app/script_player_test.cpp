@@ -1,8 +1,3 @@
-#include "script_player.hpp"
-
-#include <fmt/format.h>
-#include <gtest/gtest.h>
-
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -10,6 +5,10 @@
 #include "engine/ui/interface.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "script_player.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace app {
 namespace {
@@ -17,15 +16,17 @@ namespace {
 namespace ui = engine::ui;
 
 // Writes down each pointer notification with the frame it came in.
-class TouchArea : public engine::Component, public ui::IPointerDownHandler, public ui::IPointerUpHandler,
+class TouchArea : public engine::Component,
+                  public ui::IPointerDownHandler,
+                  public ui::IPointerUpHandler,
                   public ui::IDragHandler {
-public:
+  public:
     explicit TouchArea(std::vector<std::string>& log) : log_(log) {}
     void OnPointerDown(const ui::PointerEventData& d) override { Note("down", d.position); }
     void OnPointerUp(const ui::PointerEventData& d) override { Note("up", d.position); }
     void OnDrag(const ui::PointerEventData& d) override { Note("drag", d.position); }
 
-private:
+  private:
     void Note(const char* what, engine::Vec2 at) {
         log_.push_back(fmt::format("{} {} {:.0f},{:.0f}", time().FrameCount(), what, at.x, at.y));
     }
@@ -35,7 +36,7 @@ private:
 // A full-screen touch area on a 720 x 1280 screen with a "restartButton" above it, and a player
 // for the given script text.
 class ScriptPlayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rt.AddSceneToBuild("main", nullptr);
         rt.LoadSceneNow(0);
@@ -58,7 +59,8 @@ protected:
         auto parsed = ParseScript(text, "t");
         EXPECT_TRUE(parsed.script) << parsed.error;
         player.emplace(rt, interface, std::move(*parsed.script));
-        rt.Module<engine::Trace>().SetListener([this](const engine::Trace::Record& r) { player->OnTrace(r); });
+        rt.Module<engine::Trace>().SetListener(
+            [this](const engine::Trace::Record& r) { player->OnTrace(r); });
         for (int i = 0; i < 1000; ++i) {
             const auto state = player->BeforeFrame();
             if (state != ScriptPlayer::State::Running) return state;
@@ -85,8 +87,8 @@ TEST_F(ScriptPlayerTest, PointerLinesReachTheRouterInScreenPixelsWithYUp) {
                    "frames 1\n"),
               ScriptPlayer::State::Finished);
     // A tap takes two frames: the press, then the release.
-    EXPECT_EQ(log, (std::vector<std::string>{"3 down 180,960", "4 up 180,960", "5 down 0,0", "6 drag 720,640",
-                                             "7 up 720,640"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"3 down 180,960", "4 up 180,960", "5 down 0,0",
+                                             "6 drag 720,640", "7 up 720,640"}));
     EXPECT_EQ(rt.time().FrameCount(), 7);
 }
 
@@ -100,7 +102,8 @@ TEST_F(ScriptPlayerTest, ClickPressesTheNamedButtonOrFailsNamingTheLine) {
     EXPECT_EQ(log, std::vector<std::string>{"clicked"});
 
     EXPECT_EQ(Play("frames 1\nclick StoreButton"), ScriptPlayer::State::Failed);
-    EXPECT_NE(player->error().find("t:2: 'click StoreButton': "), std::string::npos) << player->error();
+    EXPECT_NE(player->error().find("t:2: 'click StoreButton': "), std::string::npos)
+        << player->error();
 }
 
 TEST_F(ScriptPlayerTest, UntilWaitsForATraceEventOrGivesUpAfterItsSeconds) {

@@ -30,7 +30,8 @@ TEST_F(BadInput, ArgumentsAreNamedWithStatusTwo) {
 
 TEST_F(BadInput, AScriptLineIsNamedWithItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
-        {"frames 3\n# comment\ntap 2 0.5\n", "bad.txt:3: 'tap 2 0.5': '2' is not a screen fraction from 0 to 1"},
+        {"frames 3\n# comment\ntap 2 0.5\n",
+         "bad.txt:3: 'tap 2 0.5': '2' is not a screen fraction from 0 to 1"},
         {"frames 3\nfly 0.5 0.5\n", "bad.txt:2: 'fly 0.5 0.5': unknown command 'fly'"},
         {"release\n", "bad.txt:1: 'release': release with the pointer not pressed"},
         {"\n\nwait soon\n", "bad.txt:3: 'wait soon'"},
@@ -45,9 +46,11 @@ TEST_F(BadInput, AScriptLineIsNamedWithItsNumber) {
 
 TEST_F(BadInput, ALineThatCannotBeCarriedOutEndsTheRunWithStatusOne) {
     WriteFile(dir / "click.txt", "frames 3\nclick NoSuchButton\nframes 3\n");
-    const auto run = Run({"--headless", "--profile", "p", "--script", "click.txt", "--trace", "t.jsonl"});
+    const auto run =
+        Run({"--headless", "--profile", "p", "--script", "click.txt", "--trace", "t.jsonl"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("click.txt:2: 'click NoSuchButton': "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("click.txt:2: 'click NoSuchButton': "), std::string::npos)
+        << run.output;
     // The run stopped at that line.
     const auto records = Records("t.jsonl");
     ASSERT_FALSE(records.empty());
@@ -60,9 +63,11 @@ TEST_F(BadInput, AnUnusableProfileOrTraceIsNamedWithStatusOne) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("file"), std::string::npos) << run.output;
 
-    run = Run({"--headless", "--profile", "p", "--frames", "3", "--trace", "no/such/folder/t.jsonl"});
+    run =
+        Run({"--headless", "--profile", "p", "--frames", "3", "--trace", "no/such/folder/t.jsonl"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("--trace: cannot write 'no/such/folder/t.jsonl'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--trace: cannot write 'no/such/folder/t.jsonl'"), std::string::npos)
+        << run.output;
 }
 
 TEST_F(BadInput, AutoplayIsAcceptedAndSaysWhatItCannotDoYet) {

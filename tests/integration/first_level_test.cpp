@@ -1,8 +1,8 @@
 // A headless run of the game's start-up and first touch, as the trace shows it.
 
-#include <algorithm>
-
 #include "suitup_process.hpp"
+
+#include <algorithm>
 
 namespace integration {
 namespace {
@@ -16,26 +16,31 @@ constexpr const char* kFirstTouchScript = "frames 30\n"
                                           "frames 5\n";
 
 class FirstLevel : public SuitupTest {
-protected:
+  protected:
     // The issue's script in a fresh profile; the trace's records.
-    std::vector<json> PlayFirstTouch(const std::string& profile = "profile", const std::string& trace = "trace.jsonl") {
+    std::vector<json> PlayFirstTouch(const std::string& profile = "profile",
+                                     const std::string& trace = "trace.jsonl") {
         WriteFile(dir / "script.txt", kFirstTouchScript);
-        const auto run = Run({"--headless", "--profile", profile, "--script", "script.txt", "--trace", trace});
+        const auto run =
+            Run({"--headless", "--profile", profile, "--script", "script.txt", "--trace", trace});
         EXPECT_EQ(run.status, 0) << run.output;
         return Records(trace);
     }
 
     static std::size_t Count(const std::vector<json>& records, const json& pattern) {
-        return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [&](const json& r) {
-            for (const auto& [key, value] : pattern.items())
-                if (!r.contains(key) || r[key] != value) return false;
-            return true;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(records.begin(), records.end(), [&](const json& r) {
+                for (const auto& [key, value] : pattern.items())
+                    if (!r.contains(key) || r[key] != value) return false;
+                return true;
+            }));
     }
-    static std::size_t IndexOf(const std::vector<json>& records, const json& pattern, std::size_t from = 0) {
+    static std::size_t IndexOf(const std::vector<json>& records, const json& pattern,
+                               std::size_t from = 0) {
         for (std::size_t i = from; i < records.size(); ++i) {
             bool match = true;
-            for (const auto& [key, value] : pattern.items()) match = match && records[i].contains(key) && records[i][key] == value;
+            for (const auto& [key, value] : pattern.items())
+                match = match && records[i].contains(key) && records[i][key] == value;
             if (match) return i;
         }
         return records.size();
@@ -53,9 +58,14 @@ TEST_F(FirstLevel, StartUpAndTheFirstTouchShowInTheTrace) {
 
     EXPECT_EQ(Count(records, {{"type", "scene"}, {"op", "load"}, {"index", 0}}), 1u);
     EXPECT_EQ(Count(records, {{"type", "event"}, {"name", "OnInitComplite"}}), 1u);
-    EXPECT_EQ(Count(records, {{"type", "event"}, {"name", "OnLevelStart"}, {"args", json::array({0})}}), 1u);
+    EXPECT_EQ(
+        Count(records, {{"type", "event"}, {"name", "OnLevelStart"}, {"args", json::array({0})}}),
+        1u);
     EXPECT_EQ(Count(records, {{"type", "analytics"}, {"status", "start"}}), 1u);
-    EXPECT_EQ(Count(records, {{"type", "analytics"}, {"status", "start"}, {"p1", "Game"}, {"p2", "Level_1"}}), 1u);
+    EXPECT_EQ(
+        Count(records,
+              {{"type", "analytics"}, {"status", "start"}, {"p1", "Game"}, {"p2", "Level_1"}}),
+        1u);
     EXPECT_EQ(Count(records, {{"type", "event"}, {"name", "OnGameStart"}}), 1u);
 
     // The banner is asked for once, reports loaded, and is shown after that.
@@ -73,9 +83,14 @@ TEST_F(FirstLevel, StartUpAndTheFirstTouchShowInTheTrace) {
     EXPECT_GT(records[gameStart]["frame"].get<int>(), 30) << "not before the first tap";
 
     // The analytics entries reached the log console, and the event the offline queue.
-    EXPECT_EQ(Count(records, {{"type", "log"}, {"title", "StartLevel"}, {"message", "Level_1"}, {"group", "Analytics"}}), 1u);
+    EXPECT_EQ(Count(records, {{"type", "log"},
+                              {"title", "StartLevel"},
+                              {"message", "Level_1"},
+                              {"group", "Analytics"}}),
+              1u);
     const auto queue = ReadFile(dir / "profile" / "analytics-queue.jsonl");
-    EXPECT_NE(queue.find(R"("status":"start","p1":"Game","p2":"Level_1")"), std::string::npos) << queue;
+    EXPECT_NE(queue.find(R"("status":"start","p1":"Game","p2":"Level_1")"), std::string::npos)
+        << queue;
 }
 
 TEST_F(FirstLevel, TheSameScriptGivesTheSameTrace) {
@@ -88,15 +103,17 @@ TEST_F(FirstLevel, TheSameScriptGivesTheSameTrace) {
 
 TEST_F(FirstLevel, UntilWaitsForTheFirstTouchAndFailsWhenNothingComes) {
     // The press reaches the game in the next frame, while `until` already watches.
-    WriteFile(dir / "ok.txt", "until OnLevelStart 2\npress 0.5 0.5\nuntil OnGameStart 1\nrelease\nframes 1\n");
+    WriteFile(dir / "ok.txt",
+              "until OnLevelStart 2\npress 0.5 0.5\nuntil OnGameStart 1\nrelease\nframes 1\n");
     auto run = Run({"--headless", "--profile", "p", "--script", "ok.txt"});
     EXPECT_EQ(run.status, 0) << run.output;
 
     WriteFile(dir / "never.txt", "frames 2\nuntil OnLevelEnd 0.5\nquit\n");
     run = Run({"--headless", "--profile", "p", "--script", "never.txt"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("never.txt:2: 'until OnLevelEnd 0.5': no event 'OnLevelEnd' within 0.5 s"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("never.txt:2: 'until OnLevelEnd 0.5': no event 'OnLevelEnd' within 0.5 s"),
+        std::string::npos)
         << run.output;
 }
 
@@ -112,7 +129,8 @@ TEST_F(FirstLevel, ThePrefsToolAndTheGameShareTheProfile) {
     EXPECT_EQ(json::parse(Run({"prefs", "--profile", "p"}).output)["AH_GA_Level"], 4);
 
     // The next run's level name carries the counter the tool wrote.
-    ASSERT_EQ(Run({"--headless", "--profile", "p", "--frames", "5", "--trace", "t.jsonl"}).status, 0);
+    ASSERT_EQ(Run({"--headless", "--profile", "p", "--frames", "5", "--trace", "t.jsonl"}).status,
+              0);
     EXPECT_EQ(Count(Records("t.jsonl"), {{"type", "analytics"}, {"p2", "Level_4"}}), 1u);
 
     run = Run({"prefs", "--profile", "p", "--reset"});

@@ -1,19 +1,17 @@
 #pragma once
 // Runs the suitup program in a temporary folder of its own and reads what it left there.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
-
 #include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace integration {
 
@@ -27,19 +25,20 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
 }
 
 struct Finished {
-    int status = -1;     // the exit status
-    std::string output;  // stdout and stderr together
+    int status = -1;    // the exit status
+    std::string output; // stdout and stderr together
 };
 
 // A fresh folder per test, the working directory of the runs made from it.
 class SuitupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        dir = std::filesystem::path(::testing::TempDir()) / ("suitup_it_" + std::to_string(::getpid()) + "_" + name);
+        dir = std::filesystem::path(::testing::TempDir()) /
+              ("suitup_it_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -50,7 +49,8 @@ protected:
 
     Finished Run(const std::vector<std::string>& args) const {
         std::string command = fmt::format("cd {} && {}", Quote(dir.string()), Quote(SUITUP_BINARY));
-        for (const auto& a : args) command += " " + Quote(a);
+        for (const auto& a : args)
+            command += " " + Quote(a);
         const auto out = dir / "output.txt";
         command += " >" + Quote(out.string()) + " 2>&1";
         const int raw = std::system(command.c_str());
@@ -64,16 +64,18 @@ protected:
     std::vector<nlohmann::json> Records(const std::string& file) const {
         std::vector<nlohmann::json> records;
         std::ifstream in(dir / file);
-        for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            records.push_back(nlohmann::json::parse(line));
         return records;
     }
 
     std::filesystem::path dir;
 
-private:
+  private:
     static std::string Quote(const std::string& s) {
         std::string q = "'";
-        for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        for (char c : s)
+            q += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return q + "'";
     }
 };

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-
 #include <fmt/format.h>
 
 namespace engine {
@@ -14,7 +13,8 @@ std::optional<double> ParseSeconds(std::string_view text, bool positive) {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(value))
+        return std::nullopt;
     if (value < 0.0 || (positive && value == 0.0)) return std::nullopt;
     return value;
 }
@@ -30,7 +30,8 @@ std::string Apply(std::string_view key, std::string_view value, AdNetworkSetting
             s.fill = Fill::Never;
         } else if (value.starts_with("after:")) {
             const auto seconds = ParseSeconds(value.substr(6), false);
-            if (!seconds) return fmt::format("'fill={}': after: needs seconds, e.g. after:2.5", value);
+            if (!seconds)
+                return fmt::format("'fill={}': after: needs seconds, e.g. after:2.5", value);
             s.fill = Fill::After;
             s.fillAfterSeconds = *seconds;
         } else {

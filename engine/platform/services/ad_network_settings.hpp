@@ -14,11 +14,11 @@ struct AdNetworkSettings {
     enum class Outcome { Watch, Skip };
 
     Fill fill = Fill::Always;
-    double fillAfterSeconds = 0.0;   // Fill::After: nothing is filled before this much time
-    double videoSeconds = 3.0;       // length of a rewarded video and of an interstitial
+    double fillAfterSeconds = 0.0;    // Fill::After: nothing is filled before this much time
+    double videoSeconds = 3.0;        // length of a rewarded video and of an interstitial
     Outcome outcome = Outcome::Watch; // Skip: the viewer closes each video halfway
-    double videoLoadSeconds = 1.0;   // from start (or the last show) until a video is available
-    double bannerLoadSeconds = 0.25; // from LoadBanner until bannerLoaded
+    double videoLoadSeconds = 1.0;    // from start (or the last show) until a video is available
+    double bannerLoadSeconds = 0.25;  // from LoadBanner until bannerLoaded
 
     friend bool operator==(const AdNetworkSettings&, const AdNetworkSettings&) = default;
 };

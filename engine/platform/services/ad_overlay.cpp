@@ -4,6 +4,8 @@
 
 namespace engine {
 
-int AdOverlay::CountdownSeconds() const { return std::max(1, static_cast<int>(std::ceil(SecondsLeft()))); }
+int AdOverlay::CountdownSeconds() const {
+    return std::max(1, static_cast<int>(std::ceil(SecondsLeft())));
+}
 
 } // namespace engine

@@ -8,12 +8,12 @@
 // request and every notification is also reported to the recorder (the trace) whatever
 // network serves them.
 
+#include "engine/core/color.hpp"
+#include "engine/events/event.hpp"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "engine/core/color.hpp"
-#include "engine/events/event.hpp"
 
 namespace engine {
 
@@ -30,12 +30,12 @@ enum class BannerPosition { Top, Bottom };
 struct BannerRequest {
     BannerSize size = BannerSize::Standard;
     BannerPosition position = BannerPosition::Bottom;
-    std::string placement;                  // empty: the default placement
+    std::string placement; // empty: the default placement
     Color background = Color::Clear();
 };
 
 class AdService {
-public:
+  public:
     // Told "op" and the request's name for each request, "notify" and the notification's name
     // for each notification, just before it is raised.
     using Recorder = std::function<void(std::string_view key, std::string_view name)>;
@@ -68,7 +68,7 @@ public:
 
     void SetRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
-protected:
+  protected:
     virtual bool DoIsRewardedVideoAvailable() const = 0;
     virtual void DoShowRewardedVideo(std::string_view placement) = 0;
     virtual void DoShowInterstitial(std::string_view placement) = 0;
@@ -86,7 +86,7 @@ protected:
     void NotifyClicked(const std::string& name);
     void NotifyBannerLoaded(const std::string& id);
 
-private:
+  private:
     void Record(std::string_view key, std::string_view name) const {
         if (recorder_) recorder_(key, name);
     }

@@ -23,7 +23,7 @@ struct ProgressionEvent {
 };
 
 class AnalyticsService {
-public:
+  public:
     using Recorder = std::function<void(const ProgressionEvent&)>;
 
     AnalyticsService() = default;
@@ -40,11 +40,11 @@ public:
 
     void SetRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
-protected:
+  protected:
     virtual void DoInitialize() = 0;
     virtual void DoSendProgressionEvent(const ProgressionEvent& event) = 0;
 
-private:
+  private:
     Recorder recorder_;
 };
 

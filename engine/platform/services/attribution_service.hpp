@@ -7,7 +7,7 @@
 namespace engine {
 
 class AttributionService {
-public:
+  public:
     AttributionService() = default;
     AttributionService(const AttributionService&) = delete;
     AttributionService& operator=(const AttributionService&) = delete;

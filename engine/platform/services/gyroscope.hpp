@@ -7,7 +7,7 @@
 namespace engine {
 
 class Gyroscope {
-public:
+  public:
     Gyroscope() = default;
     Gyroscope(const Gyroscope&) = delete;
     Gyroscope& operator=(const Gyroscope&) = delete;

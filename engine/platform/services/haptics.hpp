@@ -4,7 +4,7 @@
 namespace engine {
 
 class Haptics {
-public:
+  public:
     Haptics() = default;
     Haptics(const Haptics&) = delete;
     Haptics& operator=(const Haptics&) = delete;

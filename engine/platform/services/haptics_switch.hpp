@@ -7,11 +7,11 @@
 namespace engine {
 
 class HapticsSwitch final : public Haptics {
-public:
+  public:
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
     bool Enabled() const override { return enabled_; }
 
-private:
+  private:
     bool enabled_ = true;
 };
 

@@ -1,9 +1,9 @@
 #include "engine/platform/services/http_web_request.hpp"
 
-#include <httplib.h>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <httplib.h>
 
 namespace engine {
 
@@ -15,7 +15,8 @@ std::optional<WebUrl> ParseWebUrl(std::string_view url) {
     const std::string_view rest = url.substr(sep + 3);
     const auto slash = rest.find('/');
     const std::string_view authority = rest.substr(0, slash);
-    if (authority.empty() || authority.find_first_of(" \t\r\n@") != std::string_view::npos) return std::nullopt;
+    if (authority.empty() || authority.find_first_of(" \t\r\n@") != std::string_view::npos)
+        return std::nullopt;
     if (const auto colon = authority.rfind(':'); colon != std::string_view::npos) {
         const std::string_view port = authority.substr(colon + 1);
         if (colon == 0 || port.empty() || port.size() > 5 ||
@@ -38,11 +39,13 @@ HttpWebRequest::~HttpWebRequest() {
     // A worker shares nothing with this object; one still waiting on a slow network is let go
     // rather than holding up the end of the program.
     for (auto& p : pending_)
-        if (p->worker.joinable() && p->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (p->worker.joinable() &&
+            p->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             p->worker.detach();
 }
 
-HttpWebRequest::Outcome HttpWebRequest::Fetch(const std::string& url, std::chrono::milliseconds timeout) {
+HttpWebRequest::Outcome HttpWebRequest::Fetch(const std::string& url,
+                                              std::chrono::milliseconds timeout) {
     const auto parts = ParseWebUrl(url);
     if (!parts) return {std::nullopt, "not an http or https URL"};
     try {
@@ -54,7 +57,8 @@ HttpWebRequest::Outcome HttpWebRequest::Fetch(const std::string& url, std::chron
         if (!result) return {std::nullopt, httplib::to_string(result.error())};
         WebResponse response;
         response.status = result->status;
-        for (const auto& [name, value] : result->headers) response.headers.emplace_back(name, value);
+        for (const auto& [name, value] : result->headers)
+            response.headers.emplace_back(name, value);
         response.body = result->body;
         return {std::move(response), {}};
     } catch (const std::exception& e) {
@@ -76,8 +80,10 @@ void HttpWebRequest::Get(std::string url, Callback done, const Object* owner) {
         // Answered like any failure, in a later frame, without a thread.
         promise.set_value({std::nullopt, "not an http or https URL"});
     } else {
-        pending->worker = std::jthread([promise = std::move(promise), url = std::move(url),
-                                        timeout = timeout_]() mutable { promise.set_value(Fetch(url, timeout)); });
+        pending->worker = std::jthread(
+            [promise = std::move(promise), url = std::move(url), timeout = timeout_]() mutable {
+                promise.set_value(Fetch(url, timeout));
+            });
     }
     pending_.push_back(std::move(pending));
 }
@@ -94,7 +100,8 @@ void HttpWebRequest::Deliver() {
     for (auto& p : ready) {
         Outcome outcome = p->result.get();
         if (p->worker.joinable()) p->worker.join();
-        if (!outcome.response) log::Warning("web request: GET {} got no answer ({})", p->url, outcome.error);
+        if (!outcome.response)
+            log::Warning("web request: GET {} got no answer ({})", p->url, outcome.error);
         if (p->bound && p->life.expired()) continue;
         if (p->done) p->done(std::move(outcome.response));
     }

@@ -5,6 +5,9 @@
 // give up after the time-out. A request that gets no answer logs one line and calls back with
 // nothing.
 
+#include "engine/events/event.hpp"
+#include "engine/platform/services/web_request.hpp"
+
 #include <chrono>
 #include <future>
 #include <memory>
@@ -12,9 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "engine/events/event.hpp"
-#include "engine/platform/services/web_request.hpp"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ struct WebUrl {
 std::optional<WebUrl> ParseWebUrl(std::string_view url);
 
 class HttpWebRequest final : public WebRequest {
-public:
+  public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{2000};
 
     explicit HttpWebRequest(Runtime& runtime, std::chrono::milliseconds timeout = kDefaultTimeout);
@@ -39,7 +39,7 @@ public:
 
     std::size_t inFlight() const { return pending_.size(); }
 
-private:
+  private:
     // What a worker hands back: the response, or why there is none.
     struct Outcome {
         std::optional<WebResponse> response;

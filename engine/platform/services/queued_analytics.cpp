@@ -1,14 +1,14 @@
 #include "engine/platform/services/queued_analytics.hpp"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
-QueuedAnalytics::QueuedAnalytics(std::filesystem::path queueFile) : queueFile_(std::move(queueFile)) {}
+QueuedAnalytics::QueuedAnalytics(std::filesystem::path queueFile)
+    : queueFile_(std::move(queueFile)) {}
 
 void QueuedAnalytics::DoSendProgressionEvent(const ProgressionEvent& event) {
     sent_.push_back(event);
@@ -27,8 +27,10 @@ void QueuedAnalytics::DoSendProgressionEvent(const ProgressionEvent& event) {
     if (file) file.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (file) file.flush();
     if (!file) {
-        if (!failing_) log::Warning("analytics: cannot append to the queue file '{}'; events are kept in memory only",
-                                    queueFile_.string());
+        if (!failing_)
+            log::Warning(
+                "analytics: cannot append to the queue file '{}'; events are kept in memory only",
+                queueFile_.string());
         failing_ = true;
         return;
     }

@@ -3,16 +3,16 @@
 // object a line, to a queue file in the profile folder, where it stays until something
 // uploads it (nothing here does). The file only grows; a line is written whole, then flushed.
 
+#include "engine/platform/services/analytics_service.hpp"
+
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/services/analytics_service.hpp"
-
 namespace engine {
 
 class QueuedAnalytics final : public AnalyticsService {
-public:
+  public:
     static constexpr std::string_view kFileName = "analytics-queue.jsonl";
 
     // An empty path queues nothing on disk (the events are still kept in memory).
@@ -23,11 +23,11 @@ public:
     // This run's events, oldest first.
     const std::vector<ProgressionEvent>& sent() const { return sent_; }
 
-protected:
+  protected:
     void DoInitialize() override { initialized_ = true; }
     void DoSendProgressionEvent(const ProgressionEvent& event) override;
 
-private:
+  private:
     std::filesystem::path queueFile_;
     bool initialized_ = false;
     bool failing_ = false; // the last append failed; logged once until one succeeds

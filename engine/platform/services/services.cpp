@@ -39,9 +39,10 @@ void Services::Log(std::string title, std::string message, std::string group, Co
 void Services::SetAds(std::unique_ptr<AdService> ads) {
     if (!ads) return;
     ads_ = std::move(ads);
-    ads_->SetRecorder([&trace = runtime_.Module<Trace>()](std::string_view key, std::string_view name) {
-        trace.Write("ad", {{std::string(key), std::string(name)}});
-    });
+    ads_->SetRecorder(
+        [&trace = runtime_.Module<Trace>()](std::string_view key, std::string_view name) {
+            trace.Write("ad", {{std::string(key), std::string(name)}});
+        });
 }
 
 void Services::SetAnalytics(std::unique_ptr<AnalyticsService> analytics) {

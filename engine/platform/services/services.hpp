@@ -8,9 +8,6 @@
 // command line's settings or by a test with a fake. Requests, notifications and log-console
 // entries are written to the runtime's trace.
 
-#include <memory>
-#include <string>
-
 #include "engine/platform/console/log_console.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "engine/platform/services/analytics_service.hpp"
@@ -19,12 +16,15 @@
 #include "engine/platform/services/haptics.hpp"
 #include "engine/platform/services/web_request.hpp"
 
+#include <memory>
+#include <string>
+
 namespace engine {
 
 class Runtime;
 
 class Services {
-public:
+  public:
     static constexpr std::size_t kConsoleCapacity = 256;
 
     explicit Services(Runtime& runtime);
@@ -51,7 +51,7 @@ public:
     void SetHaptics(std::unique_ptr<Haptics> haptics);
     void SetGyroscope(std::unique_ptr<Gyroscope> gyroscope);
 
-private:
+  private:
     Runtime& runtime_;
     LogConsole console_{kConsoleCapacity};
     std::unique_ptr<AdService> ads_;

@@ -7,10 +7,13 @@ namespace engine {
 
 SimulatedAdNetwork::SimulatedAdNetwork(Runtime& runtime, AdNetworkSettings settings)
     : runtime_(runtime), settings_(settings), videoReadyAt_(settings.videoLoadSeconds) {
-    hook_ = runtime_.AddStageHook(Stage::Input, [this] { Advance(runtime_.time().UnscaledDeltaTime()); });
+    hook_ = runtime_.AddStageHook(Stage::Input,
+                                  [this] { Advance(runtime_.time().UnscaledDeltaTime()); });
 }
 
-SimulatedAdNetwork::~SimulatedAdNetwork() { runtime_.RemoveStageHook(Stage::Input, hook_); }
+SimulatedAdNetwork::~SimulatedAdNetwork() {
+    runtime_.RemoveStageHook(Stage::Input, hook_);
+}
 
 BannerView SimulatedAdNetwork::banner() const {
     BannerView view;
@@ -21,9 +24,12 @@ BannerView SimulatedAdNetwork::banner() const {
 
 bool SimulatedAdNetwork::Filled() const {
     switch (settings_.fill) {
-    case AdNetworkSettings::Fill::Always: return true;
-    case AdNetworkSettings::Fill::Never: return false;
-    case AdNetworkSettings::Fill::After: return clock_ >= settings_.fillAfterSeconds;
+    case AdNetworkSettings::Fill::Always:
+        return true;
+    case AdNetworkSettings::Fill::Never:
+        return false;
+    case AdNetworkSettings::Fill::After:
+        return clock_ >= settings_.fillAfterSeconds;
     }
     return false;
 }
@@ -35,7 +41,8 @@ void SimulatedAdNetwork::Advance(double seconds) {
     // A handler may ask again: those answers wait for the next step.
     auto due = std::move(queued_);
     queued_.clear();
-    for (auto& notify : due) notify();
+    for (auto& notify : due)
+        notify();
 
     if (overlay_) {
         overlay_->elapsed += seconds;
@@ -111,7 +118,8 @@ void SimulatedAdNetwork::DoShowRewardedVideo(std::string_view placement) {
 
 void SimulatedAdNetwork::DoShowInterstitial(std::string_view) {
     if (overlay_ || !Filled()) {
-        log::Debug("ads: no interstitial to show ({})", overlay_ ? "another ad is on screen" : "no fill");
+        log::Debug("ads: no interstitial to show ({})",
+                   overlay_ ? "another ad is on screen" : "no fill");
         return;
     }
     overlay_ = AdOverlay{AdOverlay::Kind::Interstitial, settings_.videoSeconds, 0.0};
@@ -124,8 +132,12 @@ void SimulatedAdNetwork::DoLoadBanner(const BannerRequest& request) {
     bannerReadyAt_ = clock_ + settings_.bannerLoadSeconds;
 }
 
-void SimulatedAdNetwork::DoShowBanner(std::string_view) { bannerShown_ = true; }
+void SimulatedAdNetwork::DoShowBanner(std::string_view) {
+    bannerShown_ = true;
+}
 
-void SimulatedAdNetwork::DoHideBanner(std::string_view) { bannerShown_ = false; }
+void SimulatedAdNetwork::DoHideBanner(std::string_view) {
+    bannerShown_ = false;
+}
 
 } // namespace engine

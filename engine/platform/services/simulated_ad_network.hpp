@@ -13,26 +13,26 @@
 // - The banner reports loaded bannerLoadSeconds after LoadBanner, and is visible from then on
 //   while shown.
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "engine/events/event.hpp"
 #include "engine/platform/services/ad_network_settings.hpp"
 #include "engine/platform/services/ad_overlay.hpp"
 #include "engine/platform/services/ad_service.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 class Runtime;
 
 class SimulatedAdNetwork final : public AdService {
-public:
+  public:
     static constexpr const char* kDefaultPlacement = "DefaultRewardedVideo";
     static constexpr const char* kBannerId = "DefaultBanner";
-    static constexpr const char* kNoFillCode = "509";     // nothing to show
-    static constexpr const char* kBusyCode = "520";       // another ad is on screen
+    static constexpr const char* kNoFillCode = "509"; // nothing to show
+    static constexpr const char* kBusyCode = "520";   // another ad is on screen
 
     explicit SimulatedAdNetwork(Runtime& runtime, AdNetworkSettings settings = {});
     ~SimulatedAdNetwork() override;
@@ -53,7 +53,7 @@ public:
     // One step of the network's clock; the stage hook calls it with each frame's real duration.
     void Advance(double seconds);
 
-protected:
+  protected:
     bool DoIsRewardedVideoAvailable() const override { return available_; }
     void DoShowRewardedVideo(std::string_view placement) override;
     void DoShowInterstitial(std::string_view placement) override;
@@ -61,7 +61,7 @@ protected:
     void DoShowBanner(std::string_view placement) override;
     void DoHideBanner(std::string_view placement) override;
 
-private:
+  private:
     bool Filled() const;
     void Later(std::function<void()> notify) { queued_.push_back(std::move(notify)); }
     void FinishVideo(bool watched);

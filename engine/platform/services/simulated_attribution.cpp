@@ -1,10 +1,10 @@
 #include "engine/platform/services/simulated_attribution.hpp"
 
-#include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -13,7 +13,9 @@ SimulatedAttribution::SimulatedAttribution(Runtime& runtime, int framesToInitial
     hook_ = runtime_.AddStageHook(Stage::Input, [this] { Step(); });
 }
 
-SimulatedAttribution::~SimulatedAttribution() { runtime_.RemoveStageHook(Stage::Input, hook_); }
+SimulatedAttribution::~SimulatedAttribution() {
+    runtime_.RemoveStageHook(Stage::Input, hook_);
+}
 
 void SimulatedAttribution::Initialize(std::function<void()> done) {
     if (done) waiting_.push_back(std::move(done));
@@ -32,7 +34,8 @@ void SimulatedAttribution::Step() {
     // A callback may ask again; that one waits for the next frame.
     auto due = std::move(waiting_);
     waiting_.clear();
-    for (auto& done : due) done();
+    for (auto& done : due)
+        done();
 }
 
 void SimulatedAttribution::ActivateApp() {

@@ -3,18 +3,18 @@
 // on the main thread (in the input stage), like a real one answering from its server. App
 // activations are counted and written to the trace as {"type":"attribution","op":"ActivateApp"}.
 
-#include <functional>
-#include <vector>
-
 #include "engine/events/event.hpp"
 #include "engine/platform/services/attribution_service.hpp"
+
+#include <functional>
+#include <vector>
 
 namespace engine {
 
 class Runtime;
 
 class SimulatedAttribution final : public AttributionService {
-public:
+  public:
     // At least 1: initialisation never completes in the frame that asked for it.
     explicit SimulatedAttribution(Runtime& runtime, int framesToInitialize = 3);
     ~SimulatedAttribution() override;
@@ -25,7 +25,7 @@ public:
 
     int activations() const { return activations_; }
 
-private:
+  private:
     void Step();
 
     Runtime& runtime_;

@@ -7,14 +7,14 @@
 namespace engine {
 
 class StillGyroscope final : public Gyroscope {
-public:
+  public:
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
     bool Enabled() const override { return enabled_; }
     Vec3 RotationRateUnbiased() const override { return enabled_ ? rate_ : Vec3{0.0f, 0.0f, 0.0f}; }
 
     void SetRate(Vec3 rate) { rate_ = rate; }
 
-private:
+  private:
     bool enabled_ = false;
     Vec3 rate_{0.0f, 0.0f, 0.0f};
 };

@@ -3,14 +3,14 @@
 // on the main thread in a later frame, never inside the call, and within the implementation's
 // time-out; without an answer in time (no network, bad URL) the callback gets nothing.
 
+#include "engine/core/ref.hpp"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/core/ref.hpp"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ struct WebResponse {
 };
 
 class WebRequest {
-public:
+  public:
     using Callback = std::function<void(std::optional<WebResponse>)>;
 
     WebRequest() = default;

@@ -1,14 +1,12 @@
-#include "engine/platform/services/http_web_request.hpp"
-
-#include <httplib.h>
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
-
 #include "engine/core/log.hpp"
+#include "engine/platform/services/http_web_request.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -54,12 +52,13 @@ TEST(WebResponse, HeadersAreFoundWithoutLetterCase) {
 }
 
 void WaitUntilRunning(const httplib::Server& server) {
-    for (int i = 0; i < 500 && !server.is_running(); ++i) std::this_thread::sleep_for(2ms);
+    for (int i = 0; i < 500 && !server.is_running(); ++i)
+        std::this_thread::sleep_for(2ms);
 }
 
 // A local server answering GET / with a fixed "Date" header.
 class LocalServer {
-public:
+  public:
     LocalServer() {
         server_.Get("/", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Date", "Tue, 15 Nov 1994 08:12:31 GMT");
@@ -72,14 +71,14 @@ public:
     ~LocalServer() { server_.stop(); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
-private:
+  private:
     httplib::Server server_;
     int port_ = 0;
     std::jthread thread_;
 };
 
 class WebRequestTest : public ::testing::Test {
-protected:
+  protected:
     // Steps (sleeping a little between frames) until `answered` or the wall-clock limit.
     void StepUntil(const bool& answered, std::chrono::milliseconds limit = 5s) {
         const auto end = std::chrono::steady_clock::now() + limit;

@@ -1,25 +1,25 @@
-#include "engine/platform/services/queued_analytics.hpp"
-
-#include <gtest/gtest.h>
-
 #include "engine/core/log.hpp"
+#include "engine/platform/services/queued_analytics.hpp"
 #include "engine/platform/services/services.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/scene/runtime.hpp"
 #include "temp_folder.hpp"
 
+#include <gtest/gtest.h>
+
 namespace engine {
 namespace {
 
 class QueuedAnalyticsTest : public test::TempFolder {
-protected:
+  protected:
     std::filesystem::path Queue() const { return folder() / QueuedAnalytics::kFileName; }
 };
 
 TEST_F(QueuedAnalyticsTest, EventsAreAppendedAsJsonLinesAcrossRestarts) {
     {
         QueuedAnalytics first(Queue());
-        first.SendProgressionEvent(ProgressionStatus::Start, "Game", "Level_1"); // before init: still queued
+        first.SendProgressionEvent(ProgressionStatus::Start, "Game",
+                                   "Level_1"); // before init: still queued
         first.Initialize();
         first.SendProgressionEvent(ProgressionStatus::Complete, "Game", "Level_1");
     }
@@ -27,11 +27,14 @@ TEST_F(QueuedAnalyticsTest, EventsAreAppendedAsJsonLinesAcrossRestarts) {
     second.Initialize();
     second.SendProgressionEvent(ProgressionStatus::Fail, "Game", "Level_2");
 
-    EXPECT_EQ(test::ReadText(Queue()),
-              "{\"event\":\"progression\",\"status\":\"start\",\"p1\":\"Game\",\"p2\":\"Level_1\",\"initialized\":false}\n"
-              "{\"event\":\"progression\",\"status\":\"complete\",\"p1\":\"Game\",\"p2\":\"Level_1\",\"initialized\":true}\n"
-              "{\"event\":\"progression\",\"status\":\"fail\",\"p1\":\"Game\",\"p2\":\"Level_2\",\"initialized\":true}\n");
-    EXPECT_EQ(second.sent(), (std::vector<ProgressionEvent>{{ProgressionStatus::Fail, "Game", "Level_2"}}));
+    EXPECT_EQ(test::ReadText(Queue()), "{\"event\":\"progression\",\"status\":\"start\",\"p1\":"
+                                       "\"Game\",\"p2\":\"Level_1\",\"initialized\":false}\n"
+                                       "{\"event\":\"progression\",\"status\":\"complete\",\"p1\":"
+                                       "\"Game\",\"p2\":\"Level_1\",\"initialized\":true}\n"
+                                       "{\"event\":\"progression\",\"status\":\"fail\",\"p1\":"
+                                       "\"Game\",\"p2\":\"Level_2\",\"initialized\":true}\n");
+    EXPECT_EQ(second.sent(),
+              (std::vector<ProgressionEvent>{{ProgressionStatus::Fail, "Game", "Level_2"}}));
 }
 
 TEST_F(QueuedAnalyticsTest, AnUnwritableQueueLogsOnceAndKeepsTheEventsInMemory) {
@@ -53,7 +56,9 @@ TEST_F(QueuedAnalyticsTest, ProgressionEventsGoToTheTrace) {
     services.SetAnalytics(std::make_unique<QueuedAnalytics>(Queue()));
     services.analytics().SendProgressionEvent(ProgressionStatus::Start, "Game", "Level_1");
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].dump(), R"({"frame":0,"t":0.0,"type":"analytics","status":"start","p1":"Game","p2":"Level_1"})");
+    EXPECT_EQ(
+        records[0].dump(),
+        R"({"frame":0,"t":0.0,"type":"analytics","status":"start","p1":"Game","p2":"Level_1"})");
 }
 
 } // namespace

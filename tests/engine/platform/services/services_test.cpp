@@ -1,11 +1,10 @@
 #include "engine/platform/services/services.hpp"
-
-#include <gtest/gtest.h>
-
 #include "engine/platform/services/simulated_ad_network.hpp"
 #include "engine/platform/services/still_gyroscope.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -19,8 +18,10 @@ TEST(Services, ConsoleEntriesAreKeptAndTraced) {
     ASSERT_EQ(services.console().Entries().size(), 1u);
     EXPECT_EQ(services.console().Entries().front(),
               (ConsoleEntry{"StartLevel", "Level_1", "Analytics", ConsoleColor::Green}));
-    EXPECT_EQ(lines, std::vector<std::string>{
-                         R"({"frame":0,"t":0.0,"type":"log","title":"StartLevel","message":"Level_1","group":"Analytics","color":"green"})"});
+    EXPECT_EQ(
+        lines,
+        std::vector<std::string>{
+            R"({"frame":0,"t":0.0,"type":"log","title":"StartLevel","message":"Level_1","group":"Analytics","color":"green"})"});
 }
 
 TEST(Services, AReplacementIsUsedAndTracedAndANullOneIsIgnored) {

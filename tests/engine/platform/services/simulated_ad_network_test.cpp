@@ -1,15 +1,13 @@
+#include "engine/platform/services/services.hpp"
 #include "engine/platform/services/simulated_ad_network.hpp"
-
-#include <gtest/gtest.h>
+#include "engine/platform/trace/trace.hpp"
+#include "engine/scene/runtime.hpp"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/platform/services/services.hpp"
-#include "engine/platform/trace/trace.hpp"
-#include "engine/scene/runtime.hpp"
 
 namespace engine {
 namespace {
@@ -17,7 +15,7 @@ namespace {
 // A runtime at 1/60 s a frame whose Services hold a simulated network with the given settings;
 // every notification is written down with the frame it arrived in.
 class AdNetworkTest : public ::testing::Test {
-protected:
+  protected:
     void Use(AdNetworkSettings settings) {
         auto made = std::make_unique<SimulatedAdNetwork>(rt, settings);
         net = made.get();
@@ -28,7 +26,8 @@ protected:
         net->rewardedVideoEnded.Add([this] { Note("ended"); });
         net->rewardedVideoRewarded.Add([this](const AdReward&) { Note("rewarded"); });
         net->rewardedVideoClosed.Add([this](const std::string&) { Note("closed"); });
-        net->rewardedVideoShowFailed.Add([this](const std::string& code) { Note("failed " + code); });
+        net->rewardedVideoShowFailed.Add(
+            [this](const std::string& code) { Note("failed " + code); });
         net->rewardedVideoClicked.Add([this](const std::string&) { Note("clicked"); });
         net->bannerLoaded.Add([this](const std::string&) { Note("banner"); });
     }
@@ -37,12 +36,14 @@ protected:
     void Note(std::string what) { notes.push_back({rt.time().FrameCount(), std::move(what)}); }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
-        for (const auto& n : notes) out.push_back(n.what);
+        for (const auto& n : notes)
+            out.push_back(n.what);
         return out;
     }
     // Steps until the network reports a video; fails the test after `frames`.
     void StepUntilAvailable(int frames = 600) {
-        for (int i = 0; i < frames && !net->IsRewardedVideoAvailable(); ++i) rt.Step();
+        for (int i = 0; i < frames && !net->IsRewardedVideoAvailable(); ++i)
+            rt.Step();
         ASSERT_TRUE(net->IsRewardedVideoAvailable());
     }
 
@@ -69,9 +70,11 @@ TEST_F(AdNetworkTest, AVideoWatchedToTheEndReportsStartedEndedRewardedClosedInOr
 
     const auto shownAt = rt.time().FrameCount();
     rt.Run(3 * 60 + 2);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"unavailable", "started", "ended", "rewarded", "closed"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"unavailable", "started", "ended", "rewarded", "closed"}));
     EXPECT_EQ(notes[1].frame, shownAt + 1);
-    EXPECT_EQ(notes[2].frame, notes[4].frame) << "ended, rewarded and closed arrive together at the end";
+    EXPECT_EQ(notes[2].frame, notes[4].frame)
+        << "ended, rewarded and closed arrive together at the end";
     EXPECT_GE(notes[4].frame - shownAt, 3 * 60);
     EXPECT_FALSE(net->overlay());
 
@@ -109,15 +112,17 @@ TEST_F(AdNetworkTest, TheSkipOutcomeClosesEveryVideoHalfwayWithoutAReward) {
 TEST_F(AdNetworkTest, ShowingWithoutAVideoOrOverAnotherAdFails) {
     net->ShowRewardedVideo(); // nothing loaded yet
     rt.Step();
-    EXPECT_EQ(Names(), std::vector<std::string>{std::string("failed ") + SimulatedAdNetwork::kNoFillCode});
+    EXPECT_EQ(Names(),
+              std::vector<std::string>{std::string("failed ") + SimulatedAdNetwork::kNoFillCode});
 
     StepUntilAvailable();
     net->ShowRewardedVideo();
     notes.clear();
     net->ShowRewardedVideo();
     rt.Step();
-    EXPECT_EQ(Names(), (std::vector<std::string>{"unavailable", "started",
-                                                 std::string("failed ") + SimulatedAdNetwork::kBusyCode}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"unavailable", "started",
+                                        std::string("failed ") + SimulatedAdNetwork::kBusyCode}));
 }
 
 TEST_F(AdNetworkTest, ClickingTheVideoReportsClicked) {
@@ -157,7 +162,8 @@ TEST_F(AdNetworkTest, FillDecidesWhetherAndWhenAnythingLoads) {
         EXPECT_NEAR(videoAt, c.videoFrame, 1);
         EXPECT_NEAR(bannerAt, c.bannerFrame, 1);
         network.ShowInterstitial();
-        EXPECT_EQ(network.overlay().has_value(), c.videoFrame >= 0) << "interstitials need fill too";
+        EXPECT_EQ(network.overlay().has_value(), c.videoFrame >= 0)
+            << "interstitials need fill too";
     }
 }
 

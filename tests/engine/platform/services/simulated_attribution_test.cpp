@@ -1,10 +1,9 @@
-#include "engine/platform/services/simulated_attribution.hpp"
-
-#include <gtest/gtest.h>
-
 #include "engine/core/log.hpp"
+#include "engine/platform/services/simulated_attribution.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {

@@ -91,13 +91,4 @@ void CanvasBridge::AppendAll(const ui::Interface& ui, CanvasDrawList& list) {
     ui.ForEachDrawItem([&](const ui::DrawItem& item) { Append(item, list); });
 }
 
-CanvasFeed::CanvasFeed(SceneRenderer& renderer, const ui::Interface& ui, std::filesystem::path assets)
-    : renderer_(renderer), ui_(ui), bridge_(std::move(assets)) {
-    token_ = renderer_.collecting.Add([this](RenderFrame& frame) { bridge_.AppendAll(ui_, frame.canvas); });
-}
-
-CanvasFeed::~CanvasFeed() {
-    renderer_.collecting.Remove(token_);
-}
-
 } // namespace engine::render

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/render/canvas_draw_list.hpp"
-#include "engine/render_scene/scene_renderer.hpp"
 #include "engine/ui/draw_item.hpp"
 #include "engine/ui/interface.hpp"
 #include "engine/ui/sprite.hpp"
@@ -31,21 +30,6 @@ public:
 private:
     std::filesystem::path assets_;
     std::set<std::string> unknownIcons_;
-};
-
-// Keeps the interface in every frame the scene renderer collects, for as long as it lives.
-class CanvasFeed {
-public:
-    CanvasFeed(SceneRenderer& renderer, const ui::Interface& ui, std::filesystem::path assets = {});
-    ~CanvasFeed();
-    CanvasFeed(const CanvasFeed&) = delete;
-    CanvasFeed& operator=(const CanvasFeed&) = delete;
-
-private:
-    SceneRenderer& renderer_;
-    const ui::Interface& ui_;
-    CanvasBridge bridge_;
-    EventToken token_;
 };
 
 } // namespace engine::render

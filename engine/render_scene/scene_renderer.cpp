@@ -5,9 +5,12 @@
 #include "engine/scene/runtime.hpp"
 
 #include "engine/render_scene/blob_shadow_caster.hpp"
+#include "engine/anim/animation_module.hpp"
+#include "engine/anim/particle_effect.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/render_scene/mesh_renderer.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/interface.hpp"
 
 namespace engine::render {
 // Swap-remove keeps registration O(1); each item remembers where it sits.
@@ -54,8 +57,23 @@ void SceneRenderer::Collect(RenderFrame& frame, int width, int height) {
             const Vec3 p = s->gameObject().transform().position();
             frame.shadows.push_back({Vec3{p.x, s->groundHeight(), p.z}, s->radius(), s->opacity()});
         }
+        if (const auto* animation = runtime_.FindModule<AnimationModule>()) CollectParticles(*animation, frame);
     }
+    if (const auto* ui = runtime_.FindModule<ui::Interface>()) canvas_.AppendAll(*ui, frame.canvas);
     collecting.Raise(frame);
+}
+
+void SceneRenderer::CollectParticles(const AnimationModule& animation, RenderFrame& frame) {
+    animation.ForEachEffect([&](const ParticleEffect& effect) {
+        const ParticleBuffer& p = effect.particles();
+        const bool local = effect.simulationSpace() != SimulationSpace::World;
+        const Vec3 origin = local ? effect.transform().position() : Vec3{0.0f};
+        const Quat turn = local ? effect.transform().rotation() : IdentityQuat();
+        for (std::size_t i = 0; i < p.count(); ++i) {
+            const Vec3 position = local ? origin + turn * p.position[i] : p.position[i];
+            frame.particles.push_back({position, p.size[i], p.color[i], p.rotation[i]});
+        }
+    });
 }
 
 void SceneRenderer::Register(MeshRenderer& mesh) {

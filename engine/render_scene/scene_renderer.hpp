@@ -1,17 +1,21 @@
 #pragma once
-// The runtime module that turns the scenes into a render frame: the camera rig's main camera,
-// the enabled mesh renderers and shadow casters (they register themselves, so a frame visits
-// only what draws), the sky and the light; other modules add to each frame (canvases,
-// particles) through `collecting`.
+// The runtime module that turns the loaded scenes into a render frame: through the camera rig's
+// main camera, the enabled mesh renderers and shadow casters (they register themselves, so a
+// frame visits only what draws), the live particles of the animation module's effects, the sky
+// and the light, then the interface's canvases when the runtime has an interface. Anything
+// else (overlays) joins each frame through `collecting`.
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "engine/events/event.hpp"
 #include "engine/render/render_frame.hpp"
+#include "engine/render_scene/canvas_bridge.hpp"
 
 namespace engine {
 class Runtime;
+class AnimationModule;
 }
 
 namespace engine::render {
@@ -35,6 +39,9 @@ public:
     const Color& backgroundColor() const { return background_; }
     void SetBackgroundColor(const Color& c) { background_ = c; }
 
+    // Where the interface's picture files are found.
+    void SetAssetsFolder(std::filesystem::path folder) { canvas_ = CanvasBridge(std::move(folder)); }
+
     // Fills `frame` (reusing its storage) for a target of this size, then raises `collecting`.
     void Collect(RenderFrame& frame, int width, int height);
     Event<RenderFrame&> collecting;
@@ -48,6 +55,7 @@ public:
     void Unregister(BlobShadowCaster& caster);
 
 private:
+    void CollectParticles(const AnimationModule& animation, RenderFrame& frame);
     template <class T> static void Insert(std::vector<T*>& list, T& item);
     template <class T> static void Erase(std::vector<T*>& list, T& item);
 
@@ -55,6 +63,7 @@ private:
     std::optional<SkyGradient> sky_;
     DirectionalLight light_;
     Color background_ = Color::Rgb(49, 77, 121);
+    CanvasBridge canvas_;
     std::vector<MeshRenderer*> meshes_;
     std::vector<BlobShadowCaster*> shadows_;
 };

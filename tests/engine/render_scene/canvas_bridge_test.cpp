@@ -3,6 +3,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render_scene/canvas_bridge.hpp"
+#include "engine/render_scene/scene_renderer.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -96,13 +97,12 @@ TEST(CanvasBridge, TextItemScalesItsFontToScreenPixels) {
 }
 
 // A whole canvas through the interface: hierarchy order, group alpha, sorting order.
-TEST(CanvasFeed, PutsTheInterfaceIntoEachCollectedFrame) {
+TEST(CanvasBridge, TheSceneRendererPutsTheInterfaceIntoEachFrame) {
     Runtime rt;
     rt.AddSceneToBuild("main", nullptr);
     rt.LoadSceneNow(0);
-    auto& ui = rt.Module<ui::Interface>();
+    rt.Module<ui::Interface>();
     auto& renderer = rt.Module<SceneRenderer>();
-    CanvasFeed feed(renderer, ui);
 
     auto& front = rt.CreateObject("front");
     front.AddComponent<ui::Canvas>().SetSortingOrder(5);

@@ -1,6 +1,7 @@
 // From scene objects to a render frame: what is collected, where, and through which camera.
 #include <gtest/gtest.h>
 
+#include "engine/anim/particle_effect.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/render_scene/blob_shadow_caster.hpp"
 #include "engine/render_scene/mesh_renderer.hpp"
@@ -108,6 +109,25 @@ TEST_F(SceneRendererTest, ShadowsLieOnTheGroundBelowTheirCasters) {
     EXPECT_EQ(frame.shadows[0].position, (Vec3{2, 0.5f, 4}));
     EXPECT_EQ(frame.shadows[0].radius, 0.8f);
     EXPECT_EQ(frame.shadows[0].opacity, 0.4f);
+}
+
+TEST_F(SceneRendererTest, LiveParticlesOfEffectsBecomeBillboardsInTheWorld) {
+    MakeCamera({0, 0, -10});
+    ParticleEffectSettings settings;
+    settings.space = SimulationSpace::Local;
+    settings.startColor = Color::Rgb(255, 200, 0);
+    GameObject& sparks = rt.CreateObject("sparks");
+    sparks.transform().SetPosition({5, 0, 0});
+    auto& effect = sparks.AddComponent<ParticleEffect>(settings);
+    effect.Emit(4);
+    ASSERT_EQ(effect.particleCount(), 4u);
+    const RenderFrame frame = Collect();
+    ASSERT_EQ(frame.particles.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Vec3 world = effect.WorldPosition(i);
+        EXPECT_NEAR(glm::length(frame.particles[i].position - world), 0.0f, 1e-4f) << "local space placed in the world";
+        EXPECT_EQ(frame.particles[i].color, effect.particles().color[i]);
+    }
 }
 
 TEST_F(SceneRendererTest, OtherModulesAddToEachFrame) {

@@ -21,6 +21,11 @@ int SceneLevelsProvider::LevelsCount() const {
 }
 
 void SceneLevelsProvider::LoadLevel(int number) {
+    if (number < 0 || number >= LevelsCount()) {
+        engine::log::Error("SceneLevelsProvider.LoadLevel: level {} is not in the build ({} level scenes)",
+                           number, LevelsCount());
+        return;
+    }
     // With a single level scene there is no second one to show instead of the first.
     if (number == 0 && LevelsCount() >= 2 && FirstLevelComplete()) number = 1;
     Enqueue({Request::Level, number});

@@ -9,6 +9,8 @@
 #include "game/core/InputSystem.hpp"
 #include "game/core/UpdateBehaviour.hpp"
 #include "game/save/SaveLoadSystem.hpp"
+#include "game/scenes/MainSceneCameras.hpp"
+#include "game/scenes/MainSceneLoader.hpp"
 #include "game/services/AdController.hpp"
 #include "game/services/AnalyticsHelper.hpp"
 #include "game/services/DataTimeWebRequest.hpp"
@@ -51,9 +53,13 @@ void BuildMainScene(engine::Scene& scene, const GameServices& services, const Ma
     // 4. Touch input on a full-screen element of the interface canvas.
     MakeCanvas(scene);
 
-    // Later issues add here, in this order: LevelsController with its provider (it answers
-    // OnLevelStart by loading the level scene), the camera director (CameraController) and the
-    // HUD (MenuUI with its screens, as children of "Canvas" after "InputSystem").
+    // 5. The level loader (it answers OnLevelStart by loading the level scene) and the camera
+    // director with the main camera.
+    AddLevelLoader(scene);
+    AddCameraDirector(scene);
+
+    // Later issues add here: the HUD (MenuUI with its screens, as children of "Canvas" after
+    // "InputSystem").
 }
 
 engine::SceneBuilder MainSceneBuilder(GameServices services, MainSceneOptions options) {

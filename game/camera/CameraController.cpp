@@ -1,0 +1,193 @@
+#include "game/camera/CameraController.hpp"
+
+#include "engine/camera/composer.hpp"
+#include "engine/camera/dolly_path.hpp"
+#include "engine/camera/third_person_follow.hpp"
+#include "engine/camera/tracked_dolly.hpp"
+#include "engine/camera/virtual_camera.hpp"
+#include "engine/core/pointer_event.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/interface.hpp"
+#include "game/core/GameC.hpp"
+
+namespace game {
+
+using engine::camera::Composer;
+using engine::camera::ThirdPersonFollow;
+using engine::camera::TrackedDolly;
+using engine::camera::VirtualCamera;
+
+namespace {
+engine::Ref<CameraController> gInstance;
+
+void SetPriority(const engine::Ref<VirtualCamera>& camera, int priority) {
+    if (VirtualCamera* c = camera.Get()) c->SetPriority(priority);
+}
+} // namespace
+
+CameraController::CameraController(VirtualCamera& storeCamera, VirtualCamera& runCamera,
+                                   VirtualCamera& cinematicCamera)
+    : StoreCamera(&storeCamera), runcCamera(&runCamera), cinematickCamera(&cinematicCamera) {}
+
+CameraController::~CameraController() {
+    if (gInstance.Get() == this) gInstance = nullptr;
+}
+
+CameraController* CameraController::Instance() { return gInstance.Get(); }
+
+void CameraController::Awake() {
+    if (!gInstance) {
+        gInstance = this;
+    } else {
+        runtime().Destroy(gameObject());
+        return;
+    }
+    runtime().DontDestroyOnLoad(gameObject());
+    if (VirtualCamera* cinematic = cinematickCamera.Get())
+        cinematickTrackedDolly = cinematic->GetBody<TrackedDolly>();
+    // "A press begins" is the primary pointer going down, wherever it lands.
+    runtime().Module<engine::ui::Interface>().pointerRouted.Add(
+        [this](const engine::PointerEvent& event) { OnPointer(event); }, this);
+}
+
+void CameraController::Start() {
+    if (gInstance.Get() != this) return;
+    SetRunCamera();
+    if (GameC* game = GameC::Instance()) {
+        game->OnLevelStart.Add(this, &CameraController::OnLevelStart);
+        game->OnRestart.Add(this, &CameraController::OnRestart);
+        game->OnLoadStore.Add(this, &CameraController::OnLoadStore);
+    }
+}
+
+void CameraController::OnDestroy() {
+    if (gInstance.Get() == this) gInstance = nullptr;
+}
+
+void CameraController::SetCamers(VirtualCamera* fight, VirtualCamera* lastPunch, VirtualCamera* finish) {
+    fightCamera = fight;
+    fightCameraLastPunch = lastPunch;
+    finishCamera = finish;
+}
+
+void CameraController::SetStartCamera(engine::Transform* point, engine::Transform* player,
+                                      engine::camera::DollyPath* path) {
+    if (VirtualCamera* run = runcCamera.Get()) {
+        run->SetFollow(point);
+        run->SetLookAt(point);
+    }
+    if (VirtualCamera* cinematic = cinematickCamera.Get()) cinematic->SetLookAt(player);
+    if (TrackedDolly* dolly = cinematickTrackedDolly.Get()) dolly->path = path;
+}
+
+void CameraController::SetupFinishCamera(engine::Transform* enemy) {
+    if (VirtualCamera* finish = finishCamera.Get()) {
+        finish->SetFollow(enemy);
+        finish->SetLookAt(enemy);
+    }
+}
+
+void CameraController::SetRunCamera() {
+    StartRoutine(DisableCamerasControl([this] {
+        SetDollyPosition(0.0f);
+        SetPriority(runcCamera, kLivePriority);
+    }));
+}
+
+void CameraController::SetStoreCamera() {
+    StartRoutine(DisableCamerasControl([this] { SetPriority(StoreCamera, kLivePriority); }));
+}
+
+void CameraController::SetCinematickCamera() {
+    StartRoutine(DisableCamerasControl([this] {
+        SetPriority(cinematickCamera, kLivePriority);
+        StartRoutine(MoveCinematickCamera());
+    }));
+}
+
+void CameraController::SetFightCamera() {
+    StartRoutine(DisableCamerasControl([this] { SetPriority(fightCamera, kLivePriority); }));
+}
+
+void CameraController::SetLastPunchCamera() {
+    StartRoutine(DisableCamerasControl([this] { SetPriority(fightCameraLastPunch, kLivePriority); }));
+}
+
+void CameraController::SetFinishCamera() {
+    StartRoutine(DisableCamerasControl([this] { SetPriority(finishCamera, kLivePriority); }));
+}
+
+void CameraController::DisactiveAllCamers(Callback callback) {
+    StartRoutine(DisableCamerasControl(std::move(callback)));
+}
+
+void CameraController::OnLevelStart(int /*level*/) {
+    StartRoutine(CheckRunCamera());
+    SetRunCamera();
+}
+
+void CameraController::OnRestart() { SetDollyPosition(0.0f); }
+
+void CameraController::OnLoadStore() { SetStoreCamera(); }
+
+void CameraController::OnPointer(const engine::PointerEvent& event) {
+    if (event.phase == engine::PointerEvent::Phase::Down && event.pointerId == 0)
+        pressFrame_ = time().FrameCount();
+}
+
+bool CameraController::PressBeganThisFrame() const { return pressFrame_ == time().FrameCount(); }
+
+void CameraController::SetDollyPosition(float position) {
+    if (TrackedDolly* dolly = cinematickTrackedDolly.Get()) dolly->pathPosition = position;
+}
+
+engine::Routine CameraController::DisableCamerasControl(Callback callback) {
+    // Before the first level has handed over its cameras, and between a level's unloading and
+    // the next one's hand-over, every switch waits here.
+    if (!fightCamera) co_await engine::WaitUntil{[this] { return static_cast<bool>(fightCamera); }};
+    for (const auto* camera : {&StoreCamera, &runcCamera, &cinematickCamera, &fightCamera, &finishCamera,
+                               &fightCameraLastPunch})
+        SetPriority(*camera, 0);
+    if (callback) callback();
+}
+
+engine::Routine CameraController::MoveCinematickCamera() {
+    SetDollyPosition(0.0f);
+    for (;;) {
+        TrackedDolly* dolly = cinematickTrackedDolly.Get();
+        if (!dolly) co_return;
+        if (dolly->pathPosition < kDollyNearEnd) {
+            dolly->pathPosition += time().DeltaTime() * kDollySpeed;
+            co_await engine::WaitEndOfFrame{};
+        } else {
+            dolly->pathPosition = kDollyEnd;
+            StartRoutine(CheckRunCamera());
+            co_return;
+        }
+    }
+}
+
+engine::Routine CameraController::CheckRunCamera() {
+    VirtualCamera* run = runcCamera.Get();
+    if (!run) co_return;
+    if (auto* composer = run->GetAim<Composer>()) composer->softZoneWidth = 0.0f;
+    if (auto* body = run->GetBody<ThirdPersonFollow>()) {
+        if (!holdingDamping_) keptDamping_ = body->damping;
+        holdingDamping_ = true;
+        body->damping = engine::Vec3(0.0f);
+    }
+    co_await engine::WaitSeconds{kRigidHold};
+    co_await engine::WaitUntil{[this] { return PressBeganThisFrame(); }};
+
+    run = runcCamera.Get();
+    if (!run) co_return;
+    if (auto* body = run->GetBody<ThirdPersonFollow>()) {
+        body->damping = keptDamping_;
+        holdingDamping_ = false;
+    }
+    if (auto* composer = run->GetAim<Composer>()) composer->softZoneWidth = kRunSoftZoneWidth;
+}
+
+} // namespace game

@@ -1,0 +1,99 @@
+#pragma once
+// The camera director: decides which of six virtual cameras the player sees by giving one
+// priority 999 and the others 0. Store, run and cinematic cameras come with the director; the
+// fight, last-punch and finish cameras belong to each level and are handed over by it
+// (LevelCameraController). Every switch waits until a level's fight camera is live.
+//
+// The run camera follows the pointer rigidly and keeps it strictly framed from each level
+// start (and each cinematic end) until the player's next press; then it follows with its
+// damping and a soft zone of 2. The cinematic camera rides its dolly from 0 to 4.
+//
+// One director lives for the whole run; a second one destroys its own scene object.
+
+#include <functional>
+
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/routines/routine.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+class Transform;
+struct PointerEvent;
+namespace camera {
+class VirtualCamera;
+class TrackedDolly;
+class DollyPath;
+} // namespace camera
+} // namespace engine
+
+namespace game {
+
+class CameraController : public engine::Component {
+public:
+    static constexpr int kLivePriority = 999;
+    // Dolly path positions of the cinematic ride, and its speed in units per second.
+    static constexpr float kDollyEnd = 4.0f;
+    static constexpr float kDollyNearEnd = 3.9f;
+    static constexpr float kDollySpeed = 1.5f;
+    // The rigid hold of the run camera lasts at least this long, seconds.
+    static constexpr float kRigidHold = 0.2f;
+    static constexpr float kRunSoftZoneWidth = 2.0f;
+
+    CameraController(engine::camera::VirtualCamera& storeCamera, engine::camera::VirtualCamera& runCamera,
+                     engine::camera::VirtualCamera& cinematicCamera);
+    ~CameraController() override;
+
+    // The first director created; nothing once it is destroyed.
+    static CameraController* Instance();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The level's three battle cameras, handed over on the level's first frame.
+    void SetCamers(engine::camera::VirtualCamera* fightCamera, engine::camera::VirtualCamera* lastPunchCamera,
+                   engine::camera::VirtualCamera* finishCamera);
+    // The run camera follows and looks at the pointer, the cinematic camera looks at the hero
+    // and rides the hero's dolly path.
+    void SetStartCamera(engine::Transform* point, engine::Transform* player, engine::camera::DollyPath* path);
+    void SetupFinishCamera(engine::Transform* enemy);
+
+    void SetRunCamera();
+    void SetFightCamera();
+    void SetLastPunchCamera();
+    void SetFinishCamera();
+    void SetCinematickCamera();
+
+private:
+    using Callback = std::function<void()>;
+
+    void SetStoreCamera();
+    void OnLevelStart(int level);
+    void OnRestart();
+    void OnLoadStore();
+    void DisactiveAllCamers(Callback callback);
+    void OnPointer(const engine::PointerEvent& event);
+    void SetDollyPosition(float position);
+    bool PressBeganThisFrame() const;
+
+    engine::Routine DisableCamerasControl(Callback callback);
+    engine::Routine CheckRunCamera();
+    engine::Routine MoveCinematickCamera();
+
+    engine::Ref<engine::camera::VirtualCamera> StoreCamera;
+    engine::Ref<engine::camera::VirtualCamera> runcCamera;
+    engine::Ref<engine::camera::VirtualCamera> cinematickCamera;
+    engine::Ref<engine::camera::VirtualCamera> fightCamera;
+    engine::Ref<engine::camera::VirtualCamera> fightCameraLastPunch;
+    engine::Ref<engine::camera::VirtualCamera> finishCamera;
+    engine::Ref<engine::camera::TrackedDolly> cinematickTrackedDolly;
+
+    // The run camera's damping as it was before a run-camera check zeroed it. A check that
+    // starts while another still holds the damping at zero keeps this value, not the zero.
+    engine::Vec3 keptDamping_{0.0f};
+    bool holdingDamping_ = false;
+    std::int64_t pressFrame_ = -1;
+};
+
+} // namespace game

@@ -1,0 +1,71 @@
+#include "game/scenes/MainSceneCameras.hpp"
+
+#include "engine/camera/camera.hpp"
+#include "engine/camera/camera_brain.hpp"
+#include "engine/camera/composer.hpp"
+#include "engine/camera/third_person_follow.hpp"
+#include "engine/camera/tracked_dolly.hpp"
+#include "engine/camera/virtual_camera.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/camera/CameraController.hpp"
+#include "game/scenes/StoreScene.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::camera::VirtualCamera;
+
+VirtualCamera& MakeStoreCamera(engine::GameObject& director) {
+    engine::GameObject& o = director.AddChild("StoreCamera");
+    o.transform().SetPosition(StoreLayout::origin + StoreLayout::cameraOffset);
+    o.transform().LookAt(StoreLayout::origin + StoreLayout::lookAtOffset);
+    auto& camera = o.AddComponent<VirtualCamera>();
+    camera.SetFieldOfView(StoreLayout::fieldOfView);
+    camera.SetPriority(0);
+    return camera;
+}
+
+VirtualCamera& MakeRunCamera(engine::GameObject& director) {
+    auto& camera = director.AddChild("runcCamera").AddComponent<VirtualCamera>();
+    camera.SetFieldOfView(60.0f);
+    camera.SetPriority(0);
+    auto& body = camera.SetBody<engine::camera::ThirdPersonFollow>();
+    body.shoulderOffset = {0.0f, 7.0f, 0.0f};
+    body.cameraDistance = 9.0f;
+    body.damping = {0.4f, 0.6f, 0.5f};
+    auto& composer = camera.SetAim<engine::camera::Composer>();
+    composer.screenY = 0.4f;
+    composer.softZoneWidth = CameraController::kRunSoftZoneWidth;
+    return camera;
+}
+
+VirtualCamera& MakeCinematicCamera(engine::GameObject& director) {
+    auto& camera = director.AddChild("cinematickCamera").AddComponent<VirtualCamera>();
+    camera.SetFieldOfView(50.0f);
+    camera.SetPriority(0);
+    // Positions 0 .. 4 of the ride are the waypoints of the hero's dolly path.
+    camera.SetBody<engine::camera::TrackedDolly>().positionUnits = engine::camera::PathUnits::Waypoints;
+    auto& composer = camera.SetAim<engine::camera::Composer>();
+    composer.trackedObjectOffset = {0.0f, 1.2f, 0.0f};
+    return camera;
+}
+
+} // namespace
+
+void AddCameraDirector(engine::Scene& scene) {
+    engine::GameObject& main = scene.CreateObject("Main Camera");
+    main.SetTag("MainCamera");
+    main.AddComponent<engine::camera::Camera>();
+    auto& brain = main.AddComponent<engine::camera::CameraBrain>();
+    brain.defaultBlend = {engine::camera::BlendStyle::EaseInOut, 0.8f};
+
+    engine::GameObject& director = scene.CreateObject("CameraController");
+    VirtualCamera& store = MakeStoreCamera(director);
+    VirtualCamera& run = MakeRunCamera(director);
+    VirtualCamera& cinematic = MakeCinematicCamera(director);
+    director.AddComponent<CameraController>(store, run, cinematic);
+}
+
+} // namespace game

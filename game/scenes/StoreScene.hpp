@@ -1,0 +1,39 @@
+#pragma once
+// The store scene's frame, the last scene of the build list: the turntable and the three
+// points where a hero's skin models stand, at a place of its own away from the levels. The
+// store camera is the camera director's (main scene) and frames this place; both read the
+// placement below so they cannot drift apart.
+
+#include <string_view>
+
+#include "engine/core/math.hpp"
+#include "engine/scene/runtime.hpp"
+
+namespace game {
+
+inline constexpr std::string_view kStoreSceneName = "Store";
+
+struct StoreLayout {
+    // The turntable's centre on the floor.
+    static constexpr engine::Vec3 origin{0.0f, 0.0f, -200.0f};
+    // Skin models stand on a circle of this radius around the centre.
+    static constexpr float skinRadius = 1.6f;
+    // Turntable angles that bring each skin to the front (towards the camera, -z).
+    static constexpr float freeSkinAngle = 0.0f;
+    static constexpr float diamondSkinAngle = 120.0f;
+    static constexpr float adSkinAngle = -120.0f;
+    // The store camera, relative to the centre, and the point it looks at.
+    static constexpr engine::Vec3 cameraOffset{0.0f, 2.4f, -6.5f};
+    static constexpr engine::Vec3 lookAtOffset{0.0f, 1.1f, 0.0f};
+    static constexpr float fieldOfView = 45.0f;
+
+    // Where a skin stands on the unturned turntable (turntable space) so that turning the
+    // turntable to `frontAngle` brings it to the front.
+    static engine::Vec3 SkinPoint(float frontAngle);
+};
+
+// Root "StoreScene"; under it "Platform" (the turntable) with "freeSkinPoint",
+// "diamondsSkinPoint" and "adSkinPoint", and "HeroPoint" where a single hero model stands.
+void BuildStoreScene(engine::Scene& scene);
+
+} // namespace game

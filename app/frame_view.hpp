@@ -1,6 +1,6 @@
 #pragma once
-// The picture of one frame: what the game draws, then the ad network's banner and full-screen
-// ad, then the log console when it is visible.
+// The picture of one frame: the scenes and canvases as the scene renderer collects them, then
+// the ad network's banner and full-screen ad, then the log console when it is visible.
 
 #include "engine/render/render_frame.hpp"
 

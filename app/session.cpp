@@ -5,6 +5,7 @@
 #include "engine/platform/services/services.hpp"
 #include "engine/platform/services/simulated_ad_network.hpp"
 #include "engine/platform/trace/trace.hpp"
+#include "engine/render_scene/scene_renderer.hpp"
 #include "engine/ui/interface.hpp"
 #include "game/core/SceneLoadTrace.hpp"
 #include "game/services/GameServices.hpp"
@@ -57,6 +58,7 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     services.SetAnalytics(std::make_unique<engine::QueuedAnalytics>(
         *folder.folder / engine::QueuedAnalytics::kFileName));
     (void)session->ui(); // the pointer router exists before the first scene's canvases
+    rt.Module<engine::render::SceneRenderer>().SetAssetsFolder(AssetsFolder());
 
     RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), AssetsFolder());
     if (!rt.LoadSceneNow(0)) return "the main scene could not be built (see the log above)";

@@ -4,14 +4,15 @@
 
 namespace engine::render {
 
-AtlasPacker::AtlasPacker(int size, int padding) : size_(std::max(size, 1)), padding_(std::max(padding, 0)) {}
+AtlasPacker::AtlasPacker(int size, int padding)
+    : size_(std::max(size, 1)), padding_(std::max(padding, 0)) {}
 
 std::optional<AtlasRegion> AtlasPacker::Insert(int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
     const int w = width + 2 * padding_;
     const int h = height + 2 * padding_;
     if (w > size_ || h > size_) return std::nullopt;
-    if (shelfX_ + w > size_) {  // next shelf
+    if (shelfX_ + w > size_) { // next shelf
         shelfY_ += shelfHeight_;
         shelfX_ = 0;
         shelfHeight_ = 0;

@@ -7,15 +7,15 @@
 namespace engine::render {
 
 struct AtlasRegion {
-    int x = 0;  // pixels from the atlas's left
-    int y = 0;  // pixels from the atlas's top
+    int x = 0; // pixels from the atlas's left
+    int y = 0; // pixels from the atlas's top
     int width = 0;
     int height = 0;
     friend bool operator==(const AtlasRegion&, const AtlasRegion&) = default;
 };
 
 class AtlasPacker {
-public:
+  public:
     // `padding` empty pixels are kept around every box, so filtering never bleeds.
     explicit AtlasPacker(int size, int padding = 1);
 
@@ -24,7 +24,7 @@ public:
     void Clear();
     int Size() const { return size_; }
 
-private:
+  private:
     int size_;
     int padding_;
     int shelfX_ = 0;

@@ -51,9 +51,12 @@ GlyphBitmap BuiltinGlyphSource::Render(char32_t codepoint, int pixelSize) {
     out.height = std::max(1, static_cast<int>(std::lround((g->Y1 - g->Y0) * s)));
     out.alpha.resize(static_cast<std::size_t>(out.width) * out.height);
     // Bilinear samples of the glyph's cell in ImGui's atlas.
-    const float u0 = g->U0 * static_cast<float>(atlasWidth_), v0 = g->V0 * static_cast<float>(atlasHeight_);
-    const float du = (g->U1 - g->U0) * static_cast<float>(atlasWidth_) / static_cast<float>(out.width);
-    const float dv = (g->V1 - g->V0) * static_cast<float>(atlasHeight_) / static_cast<float>(out.height);
+    const float u0 = g->U0 * static_cast<float>(atlasWidth_),
+                v0 = g->V0 * static_cast<float>(atlasHeight_);
+    const float du =
+        (g->U1 - g->U0) * static_cast<float>(atlasWidth_) / static_cast<float>(out.width);
+    const float dv =
+        (g->V1 - g->V0) * static_cast<float>(atlasHeight_) / static_cast<float>(out.height);
     const auto at = [&](int x, int y) {
         x = std::clamp(x, 0, atlasWidth_ - 1);
         y = std::clamp(y, 0, atlasHeight_ - 1);
@@ -67,8 +70,8 @@ GlyphBitmap BuiltinGlyphSource::Render(char32_t codepoint, int pixelSize) {
             const float fx = sx - static_cast<float>(ix), fy = sy - static_cast<float>(iy);
             const float top = at(ix, iy) * (1 - fx) + at(ix + 1, iy) * fx;
             const float bottom = at(ix, iy + 1) * (1 - fx) + at(ix + 1, iy + 1) * fx;
-            out.alpha[static_cast<std::size_t>(y) * out.width + x] =
-                static_cast<std::uint8_t>(std::lround(std::clamp(top * (1 - fy) + bottom * fy, 0.0f, 255.0f)));
+            out.alpha[static_cast<std::size_t>(y) * out.width + x] = static_cast<std::uint8_t>(
+                std::lround(std::clamp(top * (1 - fy) + bottom * fy, 0.0f, 255.0f)));
         }
     }
     return out;

@@ -2,17 +2,17 @@
 // The font that needs no file: Dear ImGui's embedded bitmap-style face, scaled to the asked
 // size. Plain but always there, so a missing font file never leaves a label empty.
 
+#include "engine/render/glyph_source.hpp"
+
 #include <memory>
 #include <vector>
-
-#include "engine/render/glyph_source.hpp"
 
 struct ImFontAtlas;
 
 namespace engine::render {
 
 class BuiltinGlyphSource final : public GlyphSource {
-public:
+  public:
     BuiltinGlyphSource();
     ~BuiltinGlyphSource() override;
     BuiltinGlyphSource(const BuiltinGlyphSource&) = delete;
@@ -23,9 +23,9 @@ public:
     GlyphBitmap Render(char32_t codepoint, int pixelSize) override;
     std::string_view Name() const override { return "built-in"; }
 
-private:
+  private:
     std::unique_ptr<ImFontAtlas> atlas_;
-    const unsigned char* pixels_ = nullptr;  // owned by atlas_
+    const unsigned char* pixels_ = nullptr; // owned by atlas_
     int atlasWidth_ = 0;
     int atlasHeight_ = 0;
 };

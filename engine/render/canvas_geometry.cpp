@@ -1,10 +1,10 @@
 #include "engine/render/canvas_geometry.hpp"
 
+#include "engine/render/text_layout.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "engine/render/text_layout.hpp"
 
 namespace engine::render {
 namespace {
@@ -43,8 +43,8 @@ struct Placement {
 };
 
 // One axis-aligned piece: `f0..f1` fractions of the rectangle, `uv0..uv1` atlas coordinates.
-void Piece(CanvasGeometry& out, const Placement& place, const QuadStyle& style, Vec2 f0, Vec2 f1, Vec2 uv0,
-           Vec2 uv1) {
+void Piece(CanvasGeometry& out, const Placement& place, const QuadStyle& style, Vec2 f0, Vec2 f1,
+           Vec2 uv0, Vec2 uv1) {
     if (f1.x <= f0.x || f1.y <= f0.y) return;
     const Vec2 fs[4] = {f0, {f1.x, f0.y}, f1, {f0.x, f1.y}};
     const Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
@@ -79,10 +79,14 @@ RegionUv UvOf(const AtlasRegion& r, int atlasSize) {
 float RadialStartAngle(int origin) {
     constexpr float kQuarter = std::numbers::pi_v<float> / 2.0f;
     switch (((origin % 4) + 4) % 4) {
-    case 0: return -kQuarter;  // bottom
-    case 1: return 0.0f;       // right
-    case 2: return kQuarter;   // top
-    default: return 2.0f * kQuarter;  // left
+    case 0:
+        return -kQuarter; // bottom
+    case 1:
+        return 0.0f; // right
+    case 2:
+        return kQuarter; // top
+    default:
+        return 2.0f * kQuarter; // left
     }
 }
 
@@ -99,27 +103,32 @@ Vec4 FillCrop(const QuadItem& quad) {
     if (quad.type != ImageType::Filled) return {0, 0, 1, 1};
     const float a = std::clamp(quad.fill.amount, 0.0f, 1.0f);
     switch (quad.fill.method) {
-    case FillMethod::Horizontal: return quad.fill.origin == 1 ? Vec4{1 - a, 0, 1, 1} : Vec4{0, 0, a, 1};
-    case FillMethod::Vertical: return quad.fill.origin == 1 ? Vec4{0, 1 - a, 1, 1} : Vec4{0, 0, 1, a};
-    case FillMethod::Radial360: return {0, 0, 1, 1};
+    case FillMethod::Horizontal:
+        return quad.fill.origin == 1 ? Vec4{1 - a, 0, 1, 1} : Vec4{0, 0, a, 1};
+    case FillMethod::Vertical:
+        return quad.fill.origin == 1 ? Vec4{0, 1 - a, 1, 1} : Vec4{0, 0, 1, a};
+    case FillMethod::Radial360:
+        return {0, 0, 1, 1};
     }
     return {0, 0, 1, 1};
 }
 
-void AppendQuad(CanvasGeometry& out, const QuadItem& quad, const AtlasSprite& sprite, int atlasSize) {
+void AppendQuad(CanvasGeometry& out, const QuadItem& quad, const AtlasSprite& sprite,
+                int atlasSize) {
     if (quad.rect.width <= 0 || quad.rect.height <= 0 || quad.color.a <= 0.0f) return;
     const float radians = glm::radians(quad.rotationDegrees);
     const Placement place{quad.rect, quad.pivot, std::cos(radians), std::sin(radians)};
-    QuadStyle style{{Byte(quad.color.r), Byte(quad.color.g), Byte(quad.color.b), Byte(quad.color.a)},
-                    {},
-                    ClipOf(quad.clip)};
+    QuadStyle style{
+        {Byte(quad.color.r), Byte(quad.color.g), Byte(quad.color.b), Byte(quad.color.a)},
+        {},
+        ClipOf(quad.clip)};
     const RegionUv uv = UvOf(sprite.region, atlasSize);
     ++out.quads;
 
     if (quad.type == ImageType::Filled && quad.fill.method == FillMethod::Radial360) {
         if (quad.fill.amount <= 0.0f) return;
-        style.radial = {1.0f, std::clamp(quad.fill.amount, 0.0f, 1.0f), RadialStartAngle(quad.fill.origin),
-                        quad.fill.clockwise ? 1.0f : 0.0f};
+        style.radial = {1.0f, std::clamp(quad.fill.amount, 0.0f, 1.0f),
+                        RadialStartAngle(quad.fill.origin), quad.fill.clockwise ? 1.0f : 0.0f};
     }
     const Vec4 b = quad.sprite.Border();
     if (quad.type == ImageType::Sliced && b != Vec4{0.0f} && sprite.pictureSize > 0) {
@@ -133,22 +142,24 @@ void AppendQuad(CanvasGeometry& out, const QuadItem& quad, const AtlasSprite& sp
         const float uy[4] = {0, b.y / size, 1 - b.w / size, 1};
         for (int j = 0; j < 3; ++j) {
             for (int i = 0; i < 3; ++i) {
-                Piece(out, place, style, {fx[i], fy[j]}, {fx[i + 1], fy[j + 1]}, uv.At({ux[i], uy[j]}),
-                      uv.At({ux[i + 1], uy[j + 1]}));
+                Piece(out, place, style, {fx[i], fy[j]}, {fx[i + 1], fy[j + 1]},
+                      uv.At({ux[i], uy[j]}), uv.At({ux[i + 1], uy[j + 1]}));
             }
         }
         return;
     }
     const Vec4 crop = FillCrop(quad);
-    Piece(out, place, style, {crop.x, crop.y}, {crop.z, crop.w}, uv.At({crop.x, crop.y}), uv.At({crop.z, crop.w}));
+    Piece(out, place, style, {crop.x, crop.y}, {crop.z, crop.w}, uv.At({crop.x, crop.y}),
+          uv.At({crop.z, crop.w}));
 }
 
 bool AppendText(CanvasGeometry& out, const TextItem& text, GlyphSource& font, UiAtlas& atlas) {
     if (text.text.empty() || text.color.a <= 0.0f) return true;
     const TextLayout layout = LayoutText(text, font);
-    const QuadStyle style{{Byte(text.color.r), Byte(text.color.g), Byte(text.color.b), Byte(text.color.a)},
-                          {},
-                          ClipOf(text.clip)};
+    const QuadStyle style{
+        {Byte(text.color.r), Byte(text.color.g), Byte(text.color.b), Byte(text.color.a)},
+        {},
+        ClipOf(text.clip)};
     bool complete = true;
     for (const PlacedGlyph& g : layout.glyphs) {
         const AtlasGlyph* glyph = atlas.Glyph(font, g.codepoint, layout.pixelSize);
@@ -156,7 +167,8 @@ bool AppendText(CanvasGeometry& out, const TextItem& text, GlyphSource& font, Ui
         if (!glyph || glyph->region.width == 0) continue;
         const Rect r{g.pen.x + static_cast<float>(glyph->left),
                      g.pen.y + static_cast<float>(glyph->top - glyph->region.height),
-                     static_cast<float>(glyph->region.width), static_cast<float>(glyph->region.height)};
+                     static_cast<float>(glyph->region.width),
+                     static_cast<float>(glyph->region.height)};
         const RegionUv uv = UvOf(glyph->region, atlas.Size());
         Piece(out, Placement{r, {0, 0}}, style, {0, 0}, {1, 1}, uv.bottomLeft, uv.topRight);
         ++out.glyphs;
@@ -164,7 +176,8 @@ bool AppendText(CanvasGeometry& out, const TextItem& text, GlyphSource& font, Ui
     return complete;
 }
 
-bool BuildCanvasGeometry(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas, CanvasGeometry& out) {
+bool BuildCanvasGeometry(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas,
+                         CanvasGeometry& out) {
     out = {};
     bool complete = true;
     for (const std::size_t index : list.DrawOrder()) {

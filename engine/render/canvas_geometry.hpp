@@ -2,26 +2,26 @@
 // Turns the canvas draw list into triangles over the interface atlas: rotated, sliced and
 // filled quads and glyph quads, in drawing order, ready for one vertex buffer.
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/render/canvas_draw_list.hpp"
 #include "engine/render/glyph_source.hpp"
 #include "engine/render/ui_atlas.hpp"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine::render {
 
 struct UiVertex {
-    Vec2 position{};  // screen pixels, y up
+    Vec2 position{}; // screen pixels, y up
     Vec2 uv{};
     std::uint8_t color[4] = {255, 255, 255, 255};
-    Vec2 local{};     // where in the image's rectangle, 0..1, for radial fills
-    Vec4 radial{};    // (on, amount, start angle in radians, clockwise)
-    Vec4 clip{};      // (left, bottom, right, top) in screen pixels
+    Vec2 local{};  // where in the image's rectangle, 0..1, for radial fills
+    Vec4 radial{}; // (on, amount, start angle in radians, clockwise)
+    Vec4 clip{};   // (left, bottom, right, top) in screen pixels
 };
 
 struct CanvasGeometry {
-    std::vector<UiVertex> vertices;  // three a triangle
+    std::vector<UiVertex> vertices; // three a triangle
     std::size_t quads = 0;
     std::size_t glyphs = 0;
 };
@@ -38,12 +38,14 @@ bool RadialFillShows(Vec2 local, const Fill& fill);
 // The start angle in radians, counter-clockwise from +x, of a radial fill origin.
 float RadialStartAngle(int origin);
 
-void AppendQuad(CanvasGeometry& out, const QuadItem& quad, const AtlasSprite& sprite, int atlasSize);
+void AppendQuad(CanvasGeometry& out, const QuadItem& quad, const AtlasSprite& sprite,
+                int atlasSize);
 // False when some glyph found no room in the atlas.
 bool AppendText(CanvasGeometry& out, const TextItem& text, GlyphSource& font, UiAtlas& atlas);
 
 // The whole list in drawing order. Returns false when the atlas ran out of room (geometry is
 // then incomplete); the caller resets the atlas and builds again.
-bool BuildCanvasGeometry(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas, CanvasGeometry& out);
+bool BuildCanvasGeometry(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas,
+                         CanvasGeometry& out);
 
 } // namespace engine::render

@@ -1,10 +1,10 @@
 #pragma once
 // What the camera can see, for skipping meshes off screen before they cost vertex work.
 
-#include <array>
-
 #include "engine/core/math.hpp"
 #include "engine/render/mesh_data.hpp"
+
+#include <array>
 
 namespace engine::render {
 
@@ -19,15 +19,15 @@ BoundingSphere ComputeBounds(const MeshData& mesh);
 BoundingSphere Transform(const BoundingSphere& local, const Mat4& world);
 
 class Frustum {
-public:
+  public:
     // From a world-to-clip matrix with clip depth -1..1 (OpenGL's convention).
     static Frustum FromViewProjection(const Mat4& viewProjection);
 
     // False only when the sphere is wholly outside one of the six planes.
     bool Intersects(const BoundingSphere& sphere) const;
 
-private:
-    std::array<Vec4, 6> planes_{};  // inward normals (xyz, unit length) and offsets (w)
+  private:
+    std::array<Vec4, 6> planes_{}; // inward normals (xyz, unit length) and offsets (w)
 };
 
 } // namespace engine::render

@@ -9,22 +9,22 @@
 namespace engine::render {
 
 struct FontMetrics {
-    float ascent = 0.0f;   // baseline to the top of the tallest glyph, pixels
-    float descent = 0.0f;  // baseline down to the lowest point, pixels (positive)
+    float ascent = 0.0f;  // baseline to the top of the tallest glyph, pixels
+    float descent = 0.0f; // baseline down to the lowest point, pixels (positive)
     float lineHeight = 0.0f;
 };
 
 struct GlyphBitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> alpha;  // top row first
-    int left = 0;   // from the pen position to the bitmap's left edge
-    int top = 0;    // from the baseline up to the bitmap's top edge
+    std::vector<std::uint8_t> alpha; // top row first
+    int left = 0;                    // from the pen position to the bitmap's left edge
+    int top = 0;                     // from the baseline up to the bitmap's top edge
 };
 
 // What text layout needs: metrics only, so layouts can be tested without a font file.
 class GlyphMetricsSource {
-public:
+  public:
     virtual ~GlyphMetricsSource() = default;
     virtual FontMetrics Metrics(int pixelSize) = 0;
     virtual float Advance(char32_t codepoint, int pixelSize) = 0;
@@ -33,7 +33,7 @@ public:
 };
 
 class GlyphSource : public GlyphMetricsSource {
-public:
+  public:
     virtual GlyphBitmap Render(char32_t codepoint, int pixelSize) = 0;
     virtual std::string_view Name() const = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/image.hpp"
 
+#include "engine/core/log.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
@@ -7,8 +9,6 @@
 #include <cstring>
 #include <memory>
 #include <unordered_set>
-
-#include "engine/core/log.hpp"
 
 namespace engine::render {
 namespace {
@@ -27,7 +27,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 Image::Image(int w, int h, Color fill) : width(std::max(w, 0)), height(std::max(h, 0)) {
     rgba.resize(static_cast<std::size_t>(width) * height * 4);
     const std::uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
-    for (std::size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], px, 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        std::memcpy(&rgba[i], px, 4);
 }
 
 void Image::Set(int x, int y, Color c) {
@@ -57,7 +58,8 @@ std::optional<Image> LoadPng(const std::filesystem::path& path) {
     Image image(rgba->w, rgba->h);
     const auto row = static_cast<std::size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y) {
-        std::memcpy(image.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+        std::memcpy(image.Pixel(0, y),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
     }
     return image;
 }
@@ -69,8 +71,8 @@ bool SavePng(const Image& image, const std::filesystem::path& path) {
     }
     // SDL only reads the pixels here; the const_cast never leads to a write.
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32));
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         log::Error("picture '{}' not written: {}", path.string(), IMG_GetError());
         return false;

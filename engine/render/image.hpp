@@ -1,25 +1,27 @@
 #pragma once
 // An RGBA picture in memory (8 bits a channel, straight alpha, top row first), and PNG files.
 
+#include "engine/core/color.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
-
-#include "engine/core/color.hpp"
 
 namespace engine::render {
 
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+    std::vector<std::uint8_t> rgba; // width * height * 4 bytes
 
     Image() = default;
     Image(int w, int h, Color fill = Color::Clear());
 
     bool Empty() const { return width <= 0 || height <= 0; }
-    std::uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+    std::uint8_t* Pixel(int x, int y) {
+        return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    }
     const std::uint8_t* Pixel(int x, int y) const {
         return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
     }

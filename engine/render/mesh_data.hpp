@@ -2,10 +2,10 @@
 // A triangle mesh on the CPU: what the primitive builders make and the renderer uploads.
 // Triangles wind counter-clockwise around their outward normal (right-hand rule on positions).
 
+#include "engine/core/math.hpp"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/core/math.hpp"
 
 namespace engine::render {
 
@@ -17,7 +17,7 @@ struct Vertex {
 
 struct MeshData {
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;  // three per triangle
+    std::vector<std::uint32_t> indices; // three per triangle
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
 };

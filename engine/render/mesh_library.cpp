@@ -6,19 +6,26 @@ namespace {
 // Stand-ins for curved primitives seen from afar, or none (an empty mesh).
 MeshData CoarsePrimitive(MeshKind kind) {
     switch (kind) {
-    case MeshKind::RoundedBox: return MakeRoundedBox(Vec3{1.0f}, 0.15f, 1);
-    case MeshKind::Sphere: return MakeSphere(0.5f, 8, 6);
-    case MeshKind::Capsule: return MakeCapsule(0.5f, 2.0f, 8, 2);
-    case MeshKind::Cylinder: return MakeCylinder(0.5f, 2.0f, 8);
-    case MeshKind::Cone: return MakeCone(0.5f, 1.0f, 8);
-    default: return {};
+    case MeshKind::RoundedBox:
+        return MakeRoundedBox(Vec3{1.0f}, 0.15f, 1);
+    case MeshKind::Sphere:
+        return MakeSphere(0.5f, 8, 6);
+    case MeshKind::Capsule:
+        return MakeCapsule(0.5f, 2.0f, 8, 2);
+    case MeshKind::Cylinder:
+        return MakeCylinder(0.5f, 2.0f, 8);
+    case MeshKind::Cone:
+        return MakeCone(0.5f, 1.0f, 8);
+    default:
+        return {};
     }
 }
 
 } // namespace
 
 MeshLibrary::MeshLibrary() {
-    for (int k = 0; k < kMeshKindCount; ++k) Add(MakePrimitive(static_cast<MeshKind>(k)));
+    for (int k = 0; k < kMeshKindCount; ++k)
+        Add(MakePrimitive(static_cast<MeshKind>(k)));
     for (int k = 0; k < kMeshKindCount; ++k) {
         MeshData coarse = CoarsePrimitive(static_cast<MeshKind>(k));
         if (!coarse.indices.empty()) coarse_[static_cast<std::size_t>(k)] = Add(std::move(coarse));

@@ -2,16 +2,16 @@
 // The meshes a frame can refer to: the built-in primitives and any mesh a game adds.
 // Ids stay valid for the library's life; the renderer uploads each mesh once, when first drawn.
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/render/mesh_data.hpp"
 #include "engine/render/primitive_meshes.hpp"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine::render {
 
 struct MeshId {
-    std::uint32_t value = 0;  // 0 is no mesh
+    std::uint32_t value = 0; // 0 is no mesh
     friend bool operator==(MeshId, MeshId) = default;
     friend auto operator<=>(MeshId, MeshId) = default;
 };
@@ -24,8 +24,8 @@ constexpr MeshId BuiltinMesh(MeshKind kind) {
 // A mesh may have a coarse stand-in that the renderer draws when the mesh covers only a few
 // pixels: curved primitives far down the track cost a fraction of their vertices.
 class MeshLibrary {
-public:
-    MeshLibrary();  // holds every built-in primitive, the curved ones with coarse stand-ins
+  public:
+    MeshLibrary(); // holds every built-in primitive, the curved ones with coarse stand-ins
 
     MeshId Add(MeshData mesh);
     // Adds a mesh with a coarse stand-in for when it is small on screen.
@@ -36,9 +36,9 @@ public:
     MeshId Coarse(MeshId id) const;
     std::size_t Size() const { return meshes_.size(); }
 
-private:
+  private:
     std::vector<MeshData> meshes_;
-    std::vector<MeshId> coarse_;  // by id - 1; 0 when none
+    std::vector<MeshId> coarse_; // by id - 1; 0 when none
 };
 
 } // namespace engine::render

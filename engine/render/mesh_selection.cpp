@@ -6,7 +6,8 @@ namespace engine::render {
 
 std::size_t MeshSelection::GroupEnd(std::size_t begin) const {
     std::size_t end = begin;
-    while (end < order.size() && drawn[order[end]] == drawn[order[begin]]) ++end;
+    while (end < order.size() && drawn[order[end]] == drawn[order[begin]])
+        ++end;
     return end;
 }
 
@@ -14,10 +15,11 @@ void SelectMeshes(const RenderFrame& frame, const MeshLibrary& library,
                   const std::function<const BoundingSphere*(MeshId)>& bounds, MeshSelection& out) {
     const Mat4& view = frame.camera.view;
     const Frustum frustum = Frustum::FromViewProjection(frame.camera.projection * view);
-    const Vec4 forward{view[0][2], view[1][2], view[2][2], view[3][2]};  // world to view depth
+    const Vec4 forward{view[0][2], view[1][2], view[2][2], view[3][2]}; // world to view depth
     // Pixels per world unit: at depth 1 for a perspective view, everywhere for an orthographic one.
     const bool perspective = frame.camera.projection[3][3] == 0.0f;
-    const float pixelsPerUnit = frame.camera.projection[1][1] * static_cast<float>(frame.height) * 0.5f;
+    const float pixelsPerUnit =
+        frame.camera.projection[1][1] * static_cast<float>(frame.height) * 0.5f;
 
     std::vector<float>& depths = out.depths;
     depths.assign(frame.meshes.size(), 0.0f);
@@ -28,7 +30,7 @@ void SelectMeshes(const RenderFrame& frame, const MeshLibrary& library,
     const BoundingSphere* last = nullptr;
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
         const MeshInstance& m = frame.meshes[i];
-        if (m.mesh != lastId || !last) {  // levels list many instances of one mesh in a row
+        if (m.mesh != lastId || !last) { // levels list many instances of one mesh in a row
             last = bounds(m.mesh);
             lastId = m.mesh;
         }
@@ -36,7 +38,8 @@ void SelectMeshes(const RenderFrame& frame, const MeshLibrary& library,
         const BoundingSphere sphere = Transform(*last, m.world);
         if (!frustum.Intersects(sphere)) continue;
         const float depth = glm::dot(forward, m.world[3]);
-        const float pixels = sphere.radius * pixelsPerUnit / (perspective ? std::max(depth, 1e-3f) : 1.0f);
+        const float pixels =
+            sphere.radius * pixelsPerUnit / (perspective ? std::max(depth, 1e-3f) : 1.0f);
         if (pixels < kCullBelowPixels) continue;
         out.drawn[i] = pixels < kCoarseBelowPixels ? library.Coarse(m.mesh) : m.mesh;
         if (out.drawn[i] != m.mesh) ++out.coarse;

@@ -4,12 +4,12 @@
 // stand-ins, grouped by the mesh drawn (one instanced draw each) and nearest first within a
 // group, so the depth test rejects hidden pixels before they are shaded.
 
+#include "engine/render/frustum.hpp"
+#include "engine/render/render_frame.hpp"
+
 #include <cstddef>
 #include <functional>
 #include <vector>
-
-#include "engine/render/frustum.hpp"
-#include "engine/render/render_frame.hpp"
 
 namespace engine::render {
 
@@ -20,10 +20,10 @@ inline constexpr float kCoarseBelowPixels = 24.0f;
 inline constexpr float kCullBelowPixels = 1.0f;
 
 struct MeshSelection {
-    std::vector<std::size_t> order;  // indices into frame.meshes, in drawing order
-    std::vector<MeshId> drawn;       // by frame index: the mesh or its stand-in (valid for `order`)
-    std::size_t coarse = 0;          // how many of `order` draw a stand-in
-    std::vector<float> depths;       // by frame index: distance ahead of the camera
+    std::vector<std::size_t> order; // indices into frame.meshes, in drawing order
+    std::vector<MeshId> drawn;      // by frame index: the mesh or its stand-in (valid for `order`)
+    std::size_t coarse = 0;         // how many of `order` draw a stand-in
+    std::vector<float> depths;      // by frame index: distance ahead of the camera
 
     // The run of `order` from `begin` that draws the same mesh; returns its end.
     std::size_t GroupEnd(std::size_t begin) const;

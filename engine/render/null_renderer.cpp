@@ -19,7 +19,8 @@ void NullRenderer::Render(const RenderFrame& frame) {
 }
 
 std::optional<Image> NullRenderer::CaptureLastFrame() {
-    log::Warning("the null renderer draws no pixels: screenshots need a window or an offscreen GL context");
+    log::Warning(
+        "the null renderer draws no pixels: screenshots need a window or an offscreen GL context");
     return std::nullopt;
 }
 

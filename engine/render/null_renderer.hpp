@@ -7,13 +7,13 @@
 namespace engine::render {
 
 class NullRenderer final : public Renderer {
-public:
+  public:
     void Render(const RenderFrame& frame) override;
     std::optional<Image> CaptureLastFrame() override;
     const RenderStats& Stats() const override { return stats_; }
     std::string_view Name() const override { return "null"; }
 
-private:
+  private:
     RenderStats stats_;
 };
 

@@ -76,12 +76,15 @@ void Cap(MeshData& mesh, float radius, float y, float normalY, int slices) {
 std::vector<ProfilePoint> RoundProfile(float radius, float bottom, float top, int stacksPerHalf) {
     std::vector<ProfilePoint> profile;
     for (int i = 0; i <= stacksPerHalf; ++i) {
-        const float a = -kPi / 2 + kPi / 2 * static_cast<float>(i) / static_cast<float>(stacksPerHalf);
-        profile.push_back({radius * std::cos(a), bottom + radius * std::sin(a), std::cos(a), std::sin(a)});
+        const float a =
+            -kPi / 2 + kPi / 2 * static_cast<float>(i) / static_cast<float>(stacksPerHalf);
+        profile.push_back(
+            {radius * std::cos(a), bottom + radius * std::sin(a), std::cos(a), std::sin(a)});
     }
     for (int i = (top == bottom ? 1 : 0); i <= stacksPerHalf; ++i) {
         const float a = kPi / 2 * static_cast<float>(i) / static_cast<float>(stacksPerHalf);
-        profile.push_back({radius * std::cos(a), top + radius * std::sin(a), std::cos(a), std::sin(a)});
+        profile.push_back(
+            {radius * std::cos(a), top + radius * std::sin(a), std::cos(a), std::sin(a)});
     }
     return profile;
 }
@@ -98,7 +101,8 @@ std::vector<float> RoundedAxis(float half, float radius, int segments) {
         const float a = kPi / 2 * static_cast<float>(i) / static_cast<float>(segments);
         out.push_back(half - radius + radius * std::cos(a));
     }
-    out.erase(std::unique(out.begin(), out.end(), [](float x, float y) { return std::abs(x - y) < 1e-6f; }),
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](float x, float y) { return std::abs(x - y) < 1e-6f; }),
               out.end());
     return out;
 }
@@ -194,17 +198,19 @@ MeshData MakeCone(float radius, float height, int slices) {
 
 MeshData MakeOctahedron(float radius) {
     MeshData mesh;
-    const std::array<Vec3, 6> tips{Vec3{radius, 0, 0}, Vec3{-radius, 0, 0}, Vec3{0, radius, 0},
-                                   Vec3{0, -radius, 0}, Vec3{0, 0, radius}, Vec3{0, 0, -radius}};
+    const std::array<Vec3, 6> tips{Vec3{radius, 0, 0},  Vec3{-radius, 0, 0}, Vec3{0, radius, 0},
+                                   Vec3{0, -radius, 0}, Vec3{0, 0, radius},  Vec3{0, 0, -radius}};
     for (const int x : {0, 1}) {
         for (const int y : {2, 3}) {
             for (const int z : {4, 5}) {
                 const Vec3 normal = glm::normalize(tips[x] + tips[y] + tips[z]);
                 const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
                 for (const int t : {x, y, z}) {
-                    mesh.vertices.push_back({tips[static_cast<std::size_t>(t)], normal,
-                                             {0.5f + tips[static_cast<std::size_t>(t)].x / (2 * radius),
-                                              0.5f + tips[static_cast<std::size_t>(t)].z / (2 * radius)}});
+                    mesh.vertices.push_back(
+                        {tips[static_cast<std::size_t>(t)],
+                         normal,
+                         {0.5f + tips[static_cast<std::size_t>(t)].x / (2 * radius),
+                          0.5f + tips[static_cast<std::size_t>(t)].z / (2 * radius)}});
                 }
                 AddTriangle(mesh, first, first + 1, first + 2);
             }
@@ -220,7 +226,8 @@ MeshData MakePlane(Vec2 size, int subdivisions) {
         for (int c = 0; c <= subdivisions; ++c) {
             const float u = static_cast<float>(c) / static_cast<float>(subdivisions);
             const float v = static_cast<float>(r) / static_cast<float>(subdivisions);
-            mesh.vertices.push_back({{(u - 0.5f) * size.x, 0.0f, (v - 0.5f) * size.y}, kUp, {u, v}});
+            mesh.vertices.push_back(
+                {{(u - 0.5f) * size.x, 0.0f, (v - 0.5f) * size.y}, kUp, {u, v}});
         }
     }
     AddGrid(mesh, 0, subdivisions + 1, subdivisions + 1);
@@ -229,14 +236,22 @@ MeshData MakePlane(Vec2 size, int subdivisions) {
 
 MeshData MakePrimitive(MeshKind kind) {
     switch (kind) {
-    case MeshKind::Box: return MakeBox();
-    case MeshKind::RoundedBox: return MakeRoundedBox();
-    case MeshKind::Sphere: return MakeSphere();
-    case MeshKind::Capsule: return MakeCapsule();
-    case MeshKind::Cylinder: return MakeCylinder();
-    case MeshKind::Cone: return MakeCone();
-    case MeshKind::Octahedron: return MakeOctahedron();
-    case MeshKind::Plane: return MakePlane();
+    case MeshKind::Box:
+        return MakeBox();
+    case MeshKind::RoundedBox:
+        return MakeRoundedBox();
+    case MeshKind::Sphere:
+        return MakeSphere();
+    case MeshKind::Capsule:
+        return MakeCapsule();
+    case MeshKind::Cylinder:
+        return MakeCylinder();
+    case MeshKind::Cone:
+        return MakeCone();
+    case MeshKind::Octahedron:
+        return MakeOctahedron();
+    case MeshKind::Plane:
+        return MakePlane();
     }
     return MakeBox();
 }

@@ -2,9 +2,9 @@
 // Meshes made in code. Each is centred at the origin; the defaults fit a unit cube, except the
 // capsule and the cylinder, which stand 2 tall (diameter 1). The plane lies in XZ facing +y.
 
-#include <string_view>
-
 #include "engine/render/mesh_data.hpp"
+
+#include <string_view>
 
 namespace engine::render {
 

@@ -3,14 +3,14 @@
 // sky, mesh instances, blob shadows, particle billboards and the canvas draw list. Whatever
 // fills it (the scene bridge, a test, a benchmark) needs to know nothing of OpenGL.
 
-#include <optional>
-#include <vector>
-
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/canvas_draw_list.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_library.hpp"
+
+#include <optional>
+#include <vector>
 
 namespace engine::render {
 
@@ -26,7 +26,7 @@ CameraView MakePerspectiveCamera(Vec3 position, Quat rotation, float fovDegrees,
                                  float nearClip = 0.3f, float farClip = 1000.0f);
 
 struct DirectionalLight {
-    Vec3 direction = glm::normalize(Vec3{0.3f, -1.0f, 0.5f});  // where the light travels
+    Vec3 direction = glm::normalize(Vec3{0.3f, -1.0f, 0.5f}); // where the light travels
     Color color = Color::White();
     float intensity = 1.0f;
     Color ambient = Color::Rgb(110, 115, 130);
@@ -48,7 +48,7 @@ struct MeshInstance {
 
 // A soft dark disc on the ground under a character.
 struct BlobShadow {
-    Vec3 position{};  // centre, on the ground
+    Vec3 position{}; // centre, on the ground
     float radius = 0.5f;
     float opacity = 0.5f;
 };
@@ -62,9 +62,9 @@ struct Particle {
 };
 
 struct RenderFrame {
-    int width = 720;  // pixels of the target
+    int width = 720; // pixels of the target
     int height = 1280;
-    Color clearColor = Color::Black();  // shows where there is no sky
+    Color clearColor = Color::Black(); // shows where there is no sky
     std::optional<SkyGradient> sky;
     CameraView camera;
     DirectionalLight light;

@@ -2,22 +2,23 @@
 // What the frame loop draws through: the OpenGL renderer in a window or offscreen, or the null
 // renderer in headless runs without a GL context.
 
+#include "engine/render/image.hpp"
+#include "engine/render/render_frame.hpp"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
-#include "engine/render/image.hpp"
-#include "engine/render/render_frame.hpp"
-
 namespace engine::render {
 
 struct RenderStats {
     std::size_t frames = 0;
-    std::size_t drawCalls = 0;  // of the last frame
+    std::size_t drawCalls = 0; // of the last frame
     std::size_t meshInstances = 0;
-    std::size_t visibleMeshInstances = 0;  // inside the camera's view (all of them for the null renderer)
-    std::size_t coarseMeshInstances = 0;   // of those, drawn as their coarse stand-ins
+    std::size_t visibleMeshInstances =
+        0; // inside the camera's view (all of them for the null renderer)
+    std::size_t coarseMeshInstances = 0; // of those, drawn as their coarse stand-ins
     std::size_t shadows = 0;
     std::size_t particles = 0;
     std::size_t canvasQuads = 0;
@@ -25,7 +26,7 @@ struct RenderStats {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     virtual void Render(const RenderFrame& frame) = 0;

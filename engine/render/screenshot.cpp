@@ -6,8 +6,8 @@ namespace engine::render {
 bool WriteScreenshot(Renderer& renderer, const std::filesystem::path& path) {
     const std::optional<Image> frame = renderer.CaptureLastFrame();
     if (!frame) {
-        log::Error("screenshot '{}' not written: the {} renderer has no frame to save", path.string(),
-                   renderer.Name());
+        log::Error("screenshot '{}' not written: the {} renderer has no frame to save",
+                   path.string(), renderer.Name());
         return false;
     }
     if (!SavePng(*frame, path)) return false;

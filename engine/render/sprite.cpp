@@ -7,8 +7,9 @@
 namespace engine::render {
 namespace {
 
-constexpr std::array<std::string_view, 12> kIconNames{"check", "cross", "arrow", "play",  "pause", "plus",
-                                                      "minus", "star",  "heart", "gear", "lock",  "diamond"};
+constexpr std::array<std::string_view, 12> kIconNames{"check", "cross", "arrow", "play",
+                                                      "pause", "plus",  "minus", "star",
+                                                      "heart", "gear",  "lock",  "diamond"};
 
 } // namespace
 
@@ -73,15 +74,21 @@ Sprite Sprite::FromFile(std::string path) {
 
 std::string Sprite::Key() const {
     switch (shape) {
-    case SpriteShape::Plain: return "plain";
-    case SpriteShape::RoundedRect: return fmt::format("rrect:{}:{}", size, radius);
-    case SpriteShape::Circle: return fmt::format("circle:{}", size);
-    case SpriteShape::Ring: return fmt::format("ring:{}:{}", size, radius);
+    case SpriteShape::Plain:
+        return "plain";
+    case SpriteShape::RoundedRect:
+        return fmt::format("rrect:{}:{}", size, radius);
+    case SpriteShape::Circle:
+        return fmt::format("circle:{}", size);
+    case SpriteShape::Ring:
+        return fmt::format("ring:{}:{}", size, radius);
     case SpriteShape::Gradient:
-        return fmt::format("grad:{}:{}:{},{},{},{}:{},{},{},{}", size, static_cast<int>(direction), from.r,
-                           from.g, from.b, from.a, to.r, to.g, to.b, to.a);
-    case SpriteShape::Icon: return fmt::format("icon:{}:{}", size, static_cast<int>(icon));
-    case SpriteShape::File: return "file:" + file;
+        return fmt::format("grad:{}:{}:{},{},{},{}:{},{},{},{}", size, static_cast<int>(direction),
+                           from.r, from.g, from.b, from.a, to.r, to.g, to.b, to.a);
+    case SpriteShape::Icon:
+        return fmt::format("icon:{}:{}", size, static_cast<int>(icon));
+    case SpriteShape::File:
+        return "file:" + file;
     }
     return "plain";
 }

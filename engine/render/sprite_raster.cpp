@@ -1,13 +1,13 @@
 #include "engine/render/sprite_raster.hpp"
 
+#include "engine/core/log.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <span>
-
-#include "engine/core/log.hpp"
 
 namespace engine::render {
 namespace {
@@ -50,24 +50,30 @@ float Polygon(Vec2 p, std::span<const Vec2> v) {
 
 // Icons are drawn in a [-1, 1] square, y up; the returned distance is in those units.
 float IconDistance(IconKind icon, Vec2 p) {
-    constexpr float w = 0.12f;  // half the stroke width
+    constexpr float w = 0.12f; // half the stroke width
     switch (icon) {
     case IconKind::Check:
-        return std::min(Segment(p, {-0.6f, 0.0f}, {-0.2f, -0.45f}, w), Segment(p, {-0.2f, -0.45f}, {0.65f, 0.5f}, w));
+        return std::min(Segment(p, {-0.6f, 0.0f}, {-0.2f, -0.45f}, w),
+                        Segment(p, {-0.2f, -0.45f}, {0.65f, 0.5f}, w));
     case IconKind::Cross:
-        return std::min(Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, w), Segment(p, {-0.55f, 0.55f}, {0.55f, -0.55f}, w));
+        return std::min(Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, w),
+                        Segment(p, {-0.55f, 0.55f}, {0.55f, -0.55f}, w));
     case IconKind::Arrow:
-        return std::min({Segment(p, {-0.65f, 0.0f}, {0.6f, 0.0f}, w), Segment(p, {0.6f, 0.0f}, {0.15f, 0.45f}, w),
+        return std::min({Segment(p, {-0.65f, 0.0f}, {0.6f, 0.0f}, w),
+                         Segment(p, {0.6f, 0.0f}, {0.15f, 0.45f}, w),
                          Segment(p, {0.6f, 0.0f}, {0.15f, -0.45f}, w)});
     case IconKind::Play: {
         const std::array<Vec2, 3> t{Vec2{-0.45f, -0.65f}, Vec2{0.7f, 0.0f}, Vec2{-0.45f, 0.65f}};
         return Polygon(p, t);
     }
     case IconKind::Pause:
-        return std::min(Box(p, {-0.32f, 0.0f}, {0.16f, 0.6f}), Box(p, {0.32f, 0.0f}, {0.16f, 0.6f}));
+        return std::min(Box(p, {-0.32f, 0.0f}, {0.16f, 0.6f}),
+                        Box(p, {0.32f, 0.0f}, {0.16f, 0.6f}));
     case IconKind::Plus:
-        return std::min(Segment(p, {-0.6f, 0.0f}, {0.6f, 0.0f}, w), Segment(p, {0.0f, -0.6f}, {0.0f, 0.6f}, w));
-    case IconKind::Minus: return Segment(p, {-0.6f, 0.0f}, {0.6f, 0.0f}, w);
+        return std::min(Segment(p, {-0.6f, 0.0f}, {0.6f, 0.0f}, w),
+                        Segment(p, {0.0f, -0.6f}, {0.0f, 0.6f}, w));
+    case IconKind::Minus:
+        return Segment(p, {-0.6f, 0.0f}, {0.6f, 0.0f}, w);
     case IconKind::Star: {
         std::array<Vec2, 10> v{};
         for (std::size_t i = 0; i < v.size(); ++i) {
@@ -78,14 +84,17 @@ float IconDistance(IconKind icon, Vec2 p) {
         return Polygon(p, v);
     }
     case IconKind::Heart: {
-        const std::array<Vec2, 4> v{Vec2{-0.74f, 0.2f}, Vec2{0.0f, -0.75f}, Vec2{0.74f, 0.2f}, Vec2{0.0f, 0.35f}};
-        return std::min({CircleDist(p, {-0.36f, 0.3f}, 0.4f), CircleDist(p, {0.36f, 0.3f}, 0.4f), Polygon(p, v)});
+        const std::array<Vec2, 4> v{Vec2{-0.74f, 0.2f}, Vec2{0.0f, -0.75f}, Vec2{0.74f, 0.2f},
+                                    Vec2{0.0f, 0.35f}};
+        return std::min({CircleDist(p, {-0.36f, 0.3f}, 0.4f), CircleDist(p, {0.36f, 0.3f}, 0.4f),
+                         Polygon(p, v)});
     }
     case IconKind::Gear: {
         float teeth = 1e9f;
         for (int i = 0; i < 8; ++i) {
             const float a = static_cast<float>(i) * kPi / 4;
-            const Vec2 q{std::cos(a) * p.x + std::sin(a) * p.y, -std::sin(a) * p.x + std::cos(a) * p.y};
+            const Vec2 q{std::cos(a) * p.x + std::sin(a) * p.y,
+                         -std::sin(a) * p.x + std::cos(a) * p.y};
             teeth = std::min(teeth, Box(q, {0.7f, 0.0f}, {0.18f, 0.14f}));
         }
         const float body = std::min(CircleDist(p, {0.0f, 0.0f}, 0.6f), teeth);
@@ -94,12 +103,13 @@ float IconDistance(IconKind icon, Vec2 p) {
     case IconKind::Lock: {
         const float shackle = std::abs(CircleDist(p, {0.0f, 0.2f}, 0.35f)) - 0.1f;
         const float upper = p.y < 0.2f ? 1e9f : shackle;
-        const float legs = std::min(Box(p, {-0.35f, 0.1f}, {0.1f, 0.12f}), Box(p, {0.35f, 0.1f}, {0.1f, 0.12f}));
+        const float legs =
+            std::min(Box(p, {-0.35f, 0.1f}, {0.1f, 0.12f}), Box(p, {0.35f, 0.1f}, {0.1f, 0.12f}));
         return std::min({upper, legs, Box(p, {0.0f, -0.35f}, {0.55f, 0.4f})});
     }
     case IconKind::Diamond: {
-        const std::array<Vec2, 5> v{Vec2{-0.8f, 0.25f}, Vec2{-0.45f, 0.65f}, Vec2{0.45f, 0.65f}, Vec2{0.8f, 0.25f},
-                                    Vec2{0.0f, -0.8f}};
+        const std::array<Vec2, 5> v{Vec2{-0.8f, 0.25f}, Vec2{-0.45f, 0.65f}, Vec2{0.45f, 0.65f},
+                                    Vec2{0.8f, 0.25f}, Vec2{0.0f, -0.8f}};
         return Polygon(p, v);
     }
     }
@@ -132,7 +142,8 @@ Image Gradient(const Sprite& s, int n) {
             const float v = 1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(n);
             float t = v;
             if (s.direction == GradientDirection::Horizontal) t = u;
-            if (s.direction == GradientDirection::Radial) t = std::min(glm::length(Vec2{u, v} - 0.5f) * 2.0f, 1.0f);
+            if (s.direction == GradientDirection::Radial)
+                t = std::min(glm::length(Vec2{u, v} - 0.5f) * 2.0f, 1.0f);
             image.Set(x, y, LerpUnclamped(s.from, s.to, t));
         }
     }
@@ -155,20 +166,24 @@ Image RasterizeSprite(const Sprite& sprite) {
     const int n = std::clamp(sprite.size, 2, kMaxSize);
     const float half = static_cast<float>(n) / 2.0f;
     switch (sprite.shape) {
-    case SpriteShape::Plain: return Image(kPlainSize, kPlainSize, Color::White());
+    case SpriteShape::Plain:
+        return Image(kPlainSize, kPlainSize, Color::White());
     case SpriteShape::RoundedRect: {
         const float r = std::clamp(sprite.radius, 0.0f, half);
         return Shape(n, [&](Vec2 p) { return RoundedRectDistance(p, Vec2{half}, r); });
     }
-    case SpriteShape::Circle: return Shape(n, [&](Vec2 p) { return glm::length(p) - half; });
+    case SpriteShape::Circle:
+        return Shape(n, [&](Vec2 p) { return glm::length(p) - half; });
     case SpriteShape::Ring: {
         const float t = std::clamp(sprite.radius, 1.0f, half);
         return Shape(n, [&](Vec2 p) { return std::abs(glm::length(p) - (half - t / 2)) - t / 2; });
     }
-    case SpriteShape::Gradient: return Gradient(sprite, n);
+    case SpriteShape::Gradient:
+        return Gradient(sprite, n);
     case SpriteShape::Icon:
         return Shape(n, [&](Vec2 p) { return IconDistance(sprite.icon, p / half) * half; });
-    case SpriteShape::File: break;
+    case SpriteShape::File:
+        break;
     }
     return Image(kPlainSize, kPlainSize, Color::White());
 }

@@ -1,9 +1,9 @@
 #include "engine/render/text_layout.hpp"
 
+#include "engine/render/utf8.hpp"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/render/utf8.hpp"
 
 namespace engine::render {
 namespace {
@@ -23,16 +23,17 @@ float Width(std::u32string_view text, GlyphMetricsSource& font, int size) {
 }
 
 // Greedy word wrap: a word that alone is wider than the limit gets a line of its own.
-void WrapInto(std::vector<Line>& lines, std::u32string_view paragraph, float limit, GlyphMetricsSource& font,
-              int size) {
+void WrapInto(std::vector<Line>& lines, std::u32string_view paragraph, float limit,
+              GlyphMetricsSource& font, int size) {
     Line current;
     std::size_t start = 0;
     while (start <= paragraph.size()) {
         std::size_t end = paragraph.find(U' ', start);
         if (end == std::u32string_view::npos) end = paragraph.size();
         const std::u32string_view word = paragraph.substr(start, end - start);
-        const std::u32string candidate =
-            current.text.empty() ? std::u32string(word) : current.text + U' ' + std::u32string(word);
+        const std::u32string candidate = current.text.empty()
+                                             ? std::u32string(word)
+                                             : current.text + U' ' + std::u32string(word);
         const float candidateWidth = Width(candidate, font, size);
         if (!current.text.empty() && candidateWidth > limit) {
             lines.push_back(std::move(current));
@@ -73,7 +74,8 @@ TextLayout LayoutText(const TextItem& text, GlyphMetricsSource& font) {
         start = end + 1;
     }
 
-    const float blockHeight = static_cast<float>(lines.size() - 1) * m.lineHeight + m.ascent + m.descent;
+    const float blockHeight =
+        static_cast<float>(lines.size() - 1) * m.lineHeight + m.ascent + m.descent;
     float blockTop = text.rect.y + (text.rect.height + blockHeight) / 2.0f;
     if (text.verticalAlign == VAlign::Top) blockTop = text.rect.Top();
     if (text.verticalAlign == VAlign::Bottom) blockTop = text.rect.y + blockHeight;
@@ -86,7 +88,8 @@ TextLayout LayoutText(const TextItem& text, GlyphMetricsSource& font) {
         if (text.align == HAlign::Left) x = text.rect.x;
         if (text.align == HAlign::Right) x = text.rect.Right() - line.width;
         x = std::round(x);
-        const float baseline = std::round(blockTop - m.ascent - static_cast<float>(i) * m.lineHeight);
+        const float baseline =
+            std::round(blockTop - m.ascent - static_cast<float>(i) * m.lineHeight);
         left = std::min(left, x);
         right = std::max(right, x + line.width);
         layout.lineWidths.push_back(line.width);

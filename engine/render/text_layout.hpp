@@ -3,24 +3,24 @@
 // wrapping), each line aligned left, centred or right, the block aligned top, middle or bottom.
 // Pen positions are whole pixels so glyphs land on the pixel grid.
 
-#include <string>
-#include <vector>
-
 #include "engine/render/canvas_draw_list.hpp"
 #include "engine/render/glyph_source.hpp"
+
+#include <string>
+#include <vector>
 
 namespace engine::render {
 
 struct PlacedGlyph {
     char32_t codepoint = 0;
-    Vec2 pen{};  // on the baseline, screen pixels (y up)
+    Vec2 pen{}; // on the baseline, screen pixels (y up)
 };
 
 struct TextLayout {
-    int pixelSize = 0;  // the size glyphs are drawn at
+    int pixelSize = 0; // the size glyphs are drawn at
     std::vector<PlacedGlyph> glyphs;
     std::vector<float> lineWidths;
-    Rect bounds;  // the lines' extent, from the top of the first to the bottom of the last
+    Rect bounds; // the lines' extent, from the top of the first to the bottom of the last
 };
 
 // Font sizes are drawn at whole pixels between 1 and 256.

@@ -1,8 +1,8 @@
 #include "engine/render/ttf_glyph_source.hpp"
 
-#include <algorithm>
-
 #include "engine/core/log.hpp"
+
+#include <algorithm>
 
 namespace engine::render {
 namespace {
@@ -36,7 +36,7 @@ TtfGlyphSource::TtfGlyphSource(std::filesystem::path path, FontPtr first, int fi
 }
 
 TtfGlyphSource::~TtfGlyphSource() {
-    faces_.clear();  // every face closes before SDL_ttf stops
+    faces_.clear(); // every face closes before SDL_ttf stops
     TTF_Quit();
 }
 
@@ -47,7 +47,8 @@ TTF_Font* TtfGlyphSource::Face(int pixelSize) {
     FontPtr face(TTF_OpenFont(path_.c_str(), pixelSize));
     if (!face) {
         // The file opened before, so this is rare (memory); the nearest open size stands in.
-        log::Warning("text: '{}' at {} px could not be opened: {}", name_, pixelSize, TTF_GetError());
+        log::Warning("text: '{}' at {} px could not be opened: {}", name_, pixelSize,
+                     TTF_GetError());
         return faces_.begin()->second.get();
     }
     TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT);
@@ -67,8 +68,8 @@ FontMetrics TtfGlyphSource::Metrics(int pixelSize) {
 float TtfGlyphSource::Advance(char32_t codepoint, int pixelSize) {
     TTF_Font* face = Face(pixelSize);
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(face, static_cast<Uint32>(Available(face, codepoint)), &minx, &maxx, &miny,
-                           &maxy, &advance) != 0) {
+    if (TTF_GlyphMetrics32(face, static_cast<Uint32>(Available(face, codepoint)), &minx, &maxx,
+                           &miny, &maxy, &advance) != 0) {
         return 0.0f;
     }
     return static_cast<float>(advance);
@@ -76,8 +77,9 @@ float TtfGlyphSource::Advance(char32_t codepoint, int pixelSize) {
 
 float TtfGlyphSource::Kerning(char32_t left, char32_t right, int pixelSize) {
     TTF_Font* face = Face(pixelSize);
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, static_cast<Uint32>(Available(face, left)),
-                                                             static_cast<Uint32>(Available(face, right))));
+    return static_cast<float>(
+        TTF_GetFontKerningSizeGlyphs32(face, static_cast<Uint32>(Available(face, left)),
+                                       static_cast<Uint32>(Available(face, right))));
 }
 
 GlyphBitmap TtfGlyphSource::Render(char32_t codepoint, int pixelSize) {
@@ -86,7 +88,7 @@ GlyphBitmap TtfGlyphSource::Render(char32_t codepoint, int pixelSize) {
     GlyphBitmap glyph;
     std::unique_ptr<SDL_Surface, SurfaceDeleter> rendered(
         TTF_RenderGlyph32_Blended(face, cp, SDL_Color{255, 255, 255, 255}));
-    if (!rendered) return glyph;  // e.g. a space: nothing to draw
+    if (!rendered) return glyph; // e.g. a space: nothing to draw
     std::unique_ptr<SDL_Surface, SurfaceDeleter> rgba(
         SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return glyph;

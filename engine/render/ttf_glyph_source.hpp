@@ -1,18 +1,18 @@
 #pragma once
 // Glyphs of a TrueType font through SDL_ttf, one opened face per pixel size.
 
+#include "engine/render/glyph_source.hpp"
+
 #include <SDL_ttf.h>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "engine/render/glyph_source.hpp"
-
 namespace engine::render {
 
 class TtfGlyphSource final : public GlyphSource {
-public:
+  public:
     // Null (with a logged reason) when SDL_ttf cannot start or the file is not a font.
     static std::unique_ptr<TtfGlyphSource> Open(const std::filesystem::path& path);
     ~TtfGlyphSource() override;
@@ -25,7 +25,7 @@ public:
     GlyphBitmap Render(char32_t codepoint, int pixelSize) override;
     std::string_view Name() const override { return name_; }
 
-private:
+  private:
     struct FontCloser {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     };

@@ -1,10 +1,10 @@
 #include "engine/render/ui_atlas.hpp"
 
-#include <algorithm>
-#include <cstring>
-
 #include "engine/core/log.hpp"
 #include "engine/render/sprite_raster.hpp"
+
+#include <algorithm>
+#include <cstring>
 
 namespace engine::render {
 namespace {
@@ -76,7 +76,8 @@ const AtlasSprite* UiAtlas::Sprite(const render::Sprite& sprite) {
     const int pictureSize = std::max(picture.width, picture.height);
     const int maxSide = Size() / 2;
     if (pictureSize > maxSide) {
-        log::Info("sprite '{}' ({}x{}) shrunk to fit the interface atlas", key, picture.width, picture.height);
+        log::Info("sprite '{}' ({}x{}) shrunk to fit the interface atlas", key, picture.width,
+                  picture.height);
         picture = Shrink(picture, maxSide);
     }
     const auto region = Place(picture);
@@ -91,7 +92,8 @@ const AtlasGlyph* UiAtlas::Glyph(GlyphSource& font, char32_t codepoint, int pixe
     AtlasGlyph glyph{{}, bitmap.left, bitmap.top};
     if (bitmap.width > 0 && bitmap.height > 0) {
         Image picture(bitmap.width, bitmap.height, Color::White());
-        for (std::size_t i = 0; i < bitmap.alpha.size(); ++i) picture.rgba[i * 4 + 3] = bitmap.alpha[i];
+        for (std::size_t i = 0; i < bitmap.alpha.size(); ++i)
+            picture.rgba[i * 4 + 3] = bitmap.alpha[i];
         const auto region = Place(picture);
         if (!region) return nullptr;
         glyph.region = *region;

@@ -3,31 +3,31 @@
 // alpha) packed side by side, so a whole canvas can go out in one draw call. CPU side only;
 // the renderer uploads the rows that changed.
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <unordered_map>
-
 #include "engine/render/atlas_packer.hpp"
 #include "engine/render/glyph_source.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/sprite.hpp"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
 namespace engine::render {
 
 struct AtlasSprite {
     AtlasRegion region;
-    int pictureSize = 0;  // side of the picture before any downscaling, for slicing borders
+    int pictureSize = 0; // side of the picture before any downscaling, for slicing borders
 };
 
 struct AtlasGlyph {
-    AtlasRegion region;  // empty for glyphs with no ink (spaces)
+    AtlasRegion region; // empty for glyphs with no ink (spaces)
     int left = 0;
     int top = 0;
 };
 
 class UiAtlas {
-public:
+  public:
     explicit UiAtlas(int size = 2048);
 
     // A small opaque white square for untextured quads; always present.
@@ -44,7 +44,7 @@ public:
     // Rows changed since the last call, as [first, last); empty when nothing changed.
     std::optional<std::pair<int, int>> TakeDirtyRows();
 
-private:
+  private:
     std::optional<AtlasRegion> Place(const Image& picture);
     void MarkDirty(const AtlasRegion& region);
 

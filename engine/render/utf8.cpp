@@ -27,7 +27,7 @@ std::u32string DecodeUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        if (i + static_cast<std::size_t>(extra) >= text.size()) {  // cut off at the end
+        if (i + static_cast<std::size_t>(extra) >= text.size()) { // cut off at the end
             out.push_back(kReplacement);
             break;
         }

@@ -6,11 +6,12 @@
 namespace engine::render {
 
 class BlobShadowCaster final : public Cloneable<BlobShadowCaster> {
-public:
+  public:
     BlobShadowCaster() = default;
     BlobShadowCaster(float radius, float opacity) : radius_(radius), opacity_(opacity) {}
     BlobShadowCaster(const BlobShadowCaster& other)
-        : Cloneable(other), radius_(other.radius_), opacity_(other.opacity_), groundHeight_(other.groundHeight_) {}
+        : Cloneable(other), radius_(other.radius_), opacity_(other.opacity_),
+          groundHeight_(other.groundHeight_) {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -23,7 +24,7 @@ public:
     float groundHeight() const { return groundHeight_; }
     void SetGroundHeight(float y) { groundHeight_ = y; }
 
-private:
+  private:
     friend class SceneRenderer;
     float radius_ = 0.5f;
     float opacity_ = 0.5f;

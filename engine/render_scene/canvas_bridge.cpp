@@ -13,18 +13,24 @@ Rect ToRect(const ui::Rect& r) {
 
 HAlign ToAlign(ui::HorizontalAlign a) {
     switch (a) {
-    case ui::HorizontalAlign::Left: return HAlign::Left;
-    case ui::HorizontalAlign::Center: return HAlign::Center;
-    case ui::HorizontalAlign::Right: return HAlign::Right;
+    case ui::HorizontalAlign::Left:
+        return HAlign::Left;
+    case ui::HorizontalAlign::Center:
+        return HAlign::Center;
+    case ui::HorizontalAlign::Right:
+        return HAlign::Right;
     }
     return HAlign::Center;
 }
 
 VAlign ToAlign(ui::VerticalAlign a) {
     switch (a) {
-    case ui::VerticalAlign::Top: return VAlign::Top;
-    case ui::VerticalAlign::Middle: return VAlign::Middle;
-    case ui::VerticalAlign::Bottom: return VAlign::Bottom;
+    case ui::VerticalAlign::Top:
+        return VAlign::Top;
+    case ui::VerticalAlign::Middle:
+        return VAlign::Middle;
+    case ui::VerticalAlign::Bottom:
+        return VAlign::Bottom;
     }
     return VAlign::Middle;
 }
@@ -33,21 +39,28 @@ VAlign ToAlign(ui::VerticalAlign a) {
 
 Sprite CanvasBridge::Convert(const ui::Sprite& s) {
     switch (s.shape) {
-    case ui::SpriteShape::Plain: return Sprite::Plain();
-    case ui::SpriteShape::RoundedRect: return Sprite::RoundedRect(s.radius, s.size);
-    case ui::SpriteShape::Circle: return Sprite::Circle(s.size);
-    case ui::SpriteShape::Ring: return Sprite::Ring(s.radius, s.size);
+    case ui::SpriteShape::Plain:
+        return Sprite::Plain();
+    case ui::SpriteShape::RoundedRect:
+        return Sprite::RoundedRect(s.radius, s.size);
+    case ui::SpriteShape::Circle:
+        return Sprite::Circle(s.size);
+    case ui::SpriteShape::Ring:
+        return Sprite::Ring(s.radius, s.size);
     case ui::SpriteShape::Gradient: {
-        const auto direction = s.direction == ui::GradientDirection::Horizontal ? GradientDirection::Horizontal
-                               : s.direction == ui::GradientDirection::Radial   ? GradientDirection::Radial
-                                                                                : GradientDirection::Vertical;
+        const auto direction =
+            s.direction == ui::GradientDirection::Horizontal ? GradientDirection::Horizontal
+            : s.direction == ui::GradientDirection::Radial   ? GradientDirection::Radial
+                                                             : GradientDirection::Vertical;
         return Sprite::Gradient(s.from, s.to, direction, s.size);
     }
     case ui::SpriteShape::Icon:
         if (const auto icon = IconKindFromName(s.name)) return Sprite::Icon(*icon, s.size);
-        if (unknownIcons_.insert(s.name).second) log::Warning("canvas: no icon named '{}'; drawn plain", s.name);
+        if (unknownIcons_.insert(s.name).second)
+            log::Warning("canvas: no icon named '{}'; drawn plain", s.name);
         return Sprite::Plain();
-    case ui::SpriteShape::File: return Sprite::FromFile((assets_ / s.name).string());
+    case ui::SpriteShape::File:
+        return Sprite::FromFile((assets_ / s.name).string());
     }
     return Sprite::Plain();
 }
@@ -62,9 +75,15 @@ void CanvasBridge::Append(const ui::DrawItem& item, CanvasDrawList& list) {
         quad.rotationDegrees = item.rotationDegrees;
         quad.pivot = item.pivot;
         switch (image.type()) {
-        case ui::ImageType::Simple: quad.type = ImageType::Simple; break;
-        case ui::ImageType::Sliced: quad.type = ImageType::Sliced; break;
-        case ui::ImageType::Filled: quad.type = ImageType::Filled; break;
+        case ui::ImageType::Simple:
+            quad.type = ImageType::Simple;
+            break;
+        case ui::ImageType::Sliced:
+            quad.type = ImageType::Sliced;
+            break;
+        case ui::ImageType::Filled:
+            quad.type = ImageType::Filled;
+            break;
         }
         quad.fill.method = image.fillMethod() == ui::FillMethod::Horizontal ? FillMethod::Horizontal
                            : image.fillMethod() == ui::FillMethod::Vertical ? FillMethod::Vertical

@@ -3,19 +3,19 @@
 // fills and slicing, labels at their scaled font sizes, each colour already carrying the alpha
 // of its canvas groups, in the interface's drawing order.
 
-#include <filesystem>
-#include <set>
-#include <string>
-
 #include "engine/render/canvas_draw_list.hpp"
 #include "engine/ui/draw_item.hpp"
 #include "engine/ui/interface.hpp"
 #include "engine/ui/sprite.hpp"
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 namespace engine::render {
 
 class CanvasBridge {
-public:
+  public:
     // Picture files of sprites are found under `assets`.
     explicit CanvasBridge(std::filesystem::path assets = {}) : assets_(std::move(assets)) {}
 
@@ -27,7 +27,7 @@ public:
     // Adds every visible graphic of the interface.
     void AppendAll(const ui::Interface& ui, CanvasDrawList& list);
 
-private:
+  private:
     std::filesystem::path assets_;
     std::set<std::string> unknownIcons_;
 };

@@ -8,11 +8,13 @@
 namespace engine::render {
 
 class MeshRenderer final : public Cloneable<MeshRenderer> {
-public:
+  public:
     MeshRenderer() = default;
-    explicit MeshRenderer(MeshKind kind, Material material = {}) : mesh_(BuiltinMesh(kind)), material_(material) {}
+    explicit MeshRenderer(MeshKind kind, Material material = {})
+        : mesh_(BuiltinMesh(kind)), material_(material) {}
     MeshRenderer(MeshId mesh, Material material) : mesh_(mesh), material_(material) {}
-    MeshRenderer(const MeshRenderer& other) : Cloneable(other), mesh_(other.mesh_), material_(other.material_) {}
+    MeshRenderer(const MeshRenderer& other)
+        : Cloneable(other), mesh_(other.mesh_), material_(other.material_) {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -24,11 +26,11 @@ public:
     Material& material() { return material_; }
     void SetMaterial(const Material& material) { material_ = material; }
 
-private:
+  private:
     friend class SceneRenderer;
     MeshId mesh_ = BuiltinMesh(MeshKind::Box);
     Material material_;
-    std::size_t slot_ = 0;  // where the scene renderer keeps it while enabled
+    std::size_t slot_ = 0; // where the scene renderer keeps it while enabled
 };
 
 } // namespace engine::render

@@ -2,11 +2,11 @@
 // Draws the scenes once a frame, at the runtime's render stage: collects a frame through the
 // scene renderer module at the target's current size and hands it to a renderer.
 
-#include <functional>
-
 #include "engine/render/renderer.hpp"
 #include "engine/render_scene/scene_renderer.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <functional>
 
 namespace engine::render {
 
@@ -16,7 +16,7 @@ struct TargetSize {
 };
 
 class RenderStage {
-public:
+  public:
     // `size` is asked every frame (a window can be resized). Both references must outlive this.
     RenderStage(Runtime& runtime, Renderer& renderer, std::function<TargetSize()> size);
     ~RenderStage();
@@ -26,7 +26,7 @@ public:
     // The frame drawn last (empty before the first).
     const RenderFrame& LastFrame() const { return frame_; }
 
-private:
+  private:
     void Draw();
 
     Runtime& runtime_;

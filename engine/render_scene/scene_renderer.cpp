@@ -1,16 +1,15 @@
 #include "engine/render_scene/scene_renderer.hpp"
 
-#include <algorithm>
-
-#include "engine/scene/runtime.hpp"
-
-#include "engine/render_scene/blob_shadow_caster.hpp"
 #include "engine/anim/animation_module.hpp"
 #include "engine/anim/particle_effect.hpp"
 #include "engine/camera/camera.hpp"
+#include "engine/render_scene/blob_shadow_caster.hpp"
 #include "engine/render_scene/mesh_renderer.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
+
+#include <algorithm>
 
 namespace engine::render {
 // Swap-remove keeps registration O(1); each item remembers where it sits.
@@ -37,7 +36,8 @@ void SceneRenderer::Collect(RenderFrame& frame, int width, int height) {
     frame.light = light_;
     const camera::Camera* camera = camera::Camera::Main(runtime_);
     if (camera) {
-        const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+        const float aspect =
+            height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
         frame.camera.view = camera->viewMatrix();
         frame.camera.projection = camera->projectionMatrix(aspect);
         frame.camera.position = camera->gameObject().transform().position();
@@ -51,13 +51,15 @@ void SceneRenderer::Collect(RenderFrame& frame, int width, int height) {
     if (camera) {
         frame.meshes.reserve(meshes_.size());
         for (const MeshRenderer* m : meshes_) {
-            frame.meshes.push_back({m->mesh(), m->gameObject().transform().localToWorldMatrix(), m->material()});
+            frame.meshes.push_back(
+                {m->mesh(), m->gameObject().transform().localToWorldMatrix(), m->material()});
         }
         for (const BlobShadowCaster* s : shadows_) {
             const Vec3 p = s->gameObject().transform().position();
             frame.shadows.push_back({Vec3{p.x, s->groundHeight(), p.z}, s->radius(), s->opacity()});
         }
-        if (const auto* animation = runtime_.FindModule<AnimationModule>()) CollectParticles(*animation, frame);
+        if (const auto* animation = runtime_.FindModule<AnimationModule>())
+            CollectParticles(*animation, frame);
     }
     if (const auto* ui = runtime_.FindModule<ui::Interface>()) canvas_.AppendAll(*ui, frame.canvas);
     collecting.Raise(frame);

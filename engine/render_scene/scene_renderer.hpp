@@ -5,18 +5,18 @@
 // and the light, then the interface's canvases when the runtime has an interface. Anything
 // else (overlays) joins each frame through `collecting`.
 
-#include <filesystem>
-#include <optional>
-#include <vector>
-
 #include "engine/events/event.hpp"
 #include "engine/render/render_frame.hpp"
 #include "engine/render_scene/canvas_bridge.hpp"
 
+#include <filesystem>
+#include <optional>
+#include <vector>
+
 namespace engine {
 class Runtime;
 class AnimationModule;
-}
+} // namespace engine
 
 namespace engine::render {
 
@@ -24,7 +24,7 @@ class MeshRenderer;
 class BlobShadowCaster;
 
 class SceneRenderer {
-public:
+  public:
     explicit SceneRenderer(Runtime& runtime) : runtime_(runtime) {}
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -40,7 +40,9 @@ public:
     void SetBackgroundColor(const Color& c) { background_ = c; }
 
     // Where the interface's picture files are found.
-    void SetAssetsFolder(std::filesystem::path folder) { canvas_ = CanvasBridge(std::move(folder)); }
+    void SetAssetsFolder(std::filesystem::path folder) {
+        canvas_ = CanvasBridge(std::move(folder));
+    }
 
     // Fills `frame` (reusing its storage) for a target of this size, then raises `collecting`.
     void Collect(RenderFrame& frame, int width, int height);
@@ -54,7 +56,7 @@ public:
     void Register(BlobShadowCaster& caster);
     void Unregister(BlobShadowCaster& caster);
 
-private:
+  private:
     void CollectParticles(const AnimationModule& animation, RenderFrame& frame);
     template <class T> static void Insert(std::vector<T*>& list, T& item);
     template <class T> static void Erase(std::vector<T*>& list, T& item);

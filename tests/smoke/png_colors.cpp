@@ -1,10 +1,10 @@
 // png_colors FILE [MIN]: prints how many distinct colours the PNG holds; exits 0 when there
 // are at least MIN (default 64), 1 when fewer (a blank or failed frame), 2 when unreadable.
+#include "engine/render/image.hpp"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "engine/render/image.hpp"
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         char* end = nullptr;
         minimum = std::strtol(argv[2], &end, 10);
         if (end == argv[2] || *end != '\0' || minimum < 1) {
-            std::fprintf(stderr, "png_colors: MIN must be a whole number above 0, not '%s'\n", argv[2]);
+            std::fprintf(stderr, "png_colors: MIN must be a whole number above 0, not '%s'\n",
+                         argv[2]);
             return 2;
         }
     }
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::size_t colors = engine::render::CountDistinctColors(*image);
-    std::printf("%s: %dx%d, %zu distinct colours (need %ld)\n", argv[1], image->width, image->height, colors,
-                minimum);
+    std::printf("%s: %dx%d, %zu distinct colours (need %ld)\n", argv[1], image->width,
+                image->height, colors, minimum);
     return colors >= static_cast<std::size_t>(minimum) ? 0 : 1;
 }

@@ -1,11 +1,5 @@
 // render_demo [--headless] [--frames N] [--screenshot FILE]: draws the demo scene in a window
 // (or offscreen), for N frames or until Esc. F1 shows the log console overlay.
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "demo_frame.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/console/log_console.hpp"
@@ -15,11 +9,17 @@
 #include "engine/render/gl/gl_renderer.hpp"
 #include "engine/render/gl/headless_renderer.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace {
 
 struct Options {
     bool headless = false;
-    long frames = -1;  // until Esc in a window, one frame headless
+    long frames = -1; // until Esc in a window, one frame headless
     std::string screenshot;
 };
 
@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
     if (window) {
         renderer = render::GlRenderer::Create();
     } else {
-        renderer = render::CreateHeadlessRenderer(options->screenshot.empty() ? render::HeadlessKind::Null
-                                                                              : render::HeadlessKind::Offscreen);
+        renderer = render::CreateHeadlessRenderer(options->screenshot.empty()
+                                                      ? render::HeadlessKind::Null
+                                                      : render::HeadlessKind::Offscreen);
     }
     if (!renderer) return 1;
 
@@ -82,8 +83,9 @@ int main(int argc, char** argv) {
             if (window->Input().TakeConsoleToggle()) console.ToggleVisible();
             for (const PointerEvent& e : window->Input().Pointer().TakeEvents()) {
                 if (e.phase == PointerEvent::Phase::Down) {
-                    console.Add({"Pointer", fmt::format("down at {:.0f}, {:.0f}", e.position.x, e.position.y), "Input",
-                                 ConsoleColor::White});
+                    console.Add({"Pointer",
+                                 fmt::format("down at {:.0f}, {:.0f}", e.position.x, e.position.y),
+                                 "Input", ConsoleColor::White});
                 }
             }
             if (window->Input().Paused()) {
@@ -98,7 +100,8 @@ int main(int argc, char** argv) {
         platform::AppendConsoleOverlay(console, w, h, f.canvas);
         renderer->Render(f);
         const bool last = frames > 0 && frame + 1 == frames;
-        if (last && !options->screenshot.empty() && !render::WriteScreenshot(*renderer, options->screenshot)) {
+        if (last && !options->screenshot.empty() &&
+            !render::WriteScreenshot(*renderer, options->screenshot)) {
             return 1;
         }
         if (window) {
@@ -107,7 +110,7 @@ int main(int argc, char** argv) {
         }
     }
     const auto& stats = renderer->Stats();
-    log::Info("render_demo: {} frames, {} draw calls, {} meshes, {} canvas quads in the last", stats.frames,
-              stats.drawCalls, stats.meshInstances, stats.canvasQuads);
+    log::Info("render_demo: {} frames, {} draw calls, {} meshes, {} canvas quads in the last",
+              stats.frames, stats.drawCalls, stats.meshInstances, stats.canvasQuads);
     return 0;
 }

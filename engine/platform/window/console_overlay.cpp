@@ -5,7 +5,8 @@
 
 namespace engine::platform {
 
-void AppendConsoleOverlay(const LogConsole& console, int width, int height, render::CanvasDrawList& list) {
+void AppendConsoleOverlay(const LogConsole& console, int width, int height,
+                          render::CanvasDrawList& list) {
     if (!console.Visible()) return;
     const auto& entries = console.Entries();
     const auto w = static_cast<float>(width);
@@ -29,7 +30,8 @@ void AppendConsoleOverlay(const LogConsole& console, int width, int height, rend
     heading.align = render::HAlign::Left;
     list.Add(kConsoleSortingOrder, heading);
 
-    const auto rows = static_cast<std::size_t>(std::max(0.0f, (panelHeight - 2 * margin) / lineHeight - 1.0f));
+    const auto rows =
+        static_cast<std::size_t>(std::max(0.0f, (panelHeight - 2 * margin) / lineHeight - 1.0f));
     const std::size_t first = entries.size() > rows ? entries.size() - rows : 0;
     float top = h - margin - 2 * lineHeight;
     for (std::size_t i = first; i < entries.size(); ++i, top -= lineHeight) {

@@ -12,6 +12,7 @@ inline constexpr int kConsoleSortingOrder = 1 << 20;
 
 // Adds the panel for a width x height screen when the console is visible; the newest entries
 // fill it from the top, the newest last.
-void AppendConsoleOverlay(const LogConsole& console, int width, int height, render::CanvasDrawList& list);
+void AppendConsoleOverlay(const LogConsole& console, int width, int height,
+                          render::CanvasDrawList& list);
 
 } // namespace engine::platform

@@ -6,9 +6,9 @@ namespace engine::platform {
 
 void FramePacer::SetTargetFrameRate(int framesPerSecond) {
     target_ = framesPerSecond;
-    interval_ = framesPerSecond > 0
-                    ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))
-                    : Clock::duration::zero();
+    interval_ = framesPerSecond > 0 ? std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(1.0 / framesPerSecond))
+                                    : Clock::duration::zero();
     started_ = false;
 }
 

@@ -7,7 +7,7 @@
 namespace engine::platform {
 
 class FramePacer {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     explicit FramePacer(int targetFrameRate = 60) { SetTargetFrameRate(targetFrameRate); }
@@ -21,7 +21,7 @@ public:
     // Sleeps for NextWait(Clock::now()).
     void Wait();
 
-private:
+  private:
     int target_ = 60;
     Clock::duration interval_{};
     Clock::time_point due_{};

@@ -29,7 +29,8 @@ std::optional<int> PointerInput::PointerOfFinger(SDL_FingerID finger) const {
 int PointerInput::FreePointerId(bool primaryFree) const {
     if (primaryFree) return kPrimaryFinger;
     int id = 1;
-    while (fingers_.contains(id)) ++id;
+    while (fingers_.contains(id))
+        ++id;
     return id;
 }
 
@@ -38,8 +39,10 @@ bool PointerInput::Handle(const SDL_Event& event, const PointerScale& scale) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         // Touches that SDL also reports as mouse clicks arrive as fingers already.
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
-        const Vec2 p = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y), scale);
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+            return true;
+        const Vec2 p = FromWindow(static_cast<float>(event.button.x),
+                                  static_cast<float>(event.button.y), scale);
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (down == mouseDown_ || fingers_.contains(kPrimaryFinger)) return true;
         mouseDown_ = down;
@@ -47,20 +50,24 @@ bool PointerInput::Handle(const SDL_Event& event, const PointerScale& scale) {
         return true;
     }
     case SDL_MOUSEMOTION: {
-        if (event.motion.which == SDL_TOUCH_MOUSEID || fingers_.contains(kPrimaryFinger)) return true;
-        const Vec2 p = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), scale);
+        if (event.motion.which == SDL_TOUCH_MOUSEID || fingers_.contains(kPrimaryFinger))
+            return true;
+        const Vec2 p = FromWindow(static_cast<float>(event.motion.x),
+                                  static_cast<float>(event.motion.y), scale);
         if (mouseDown_) {
             Emit(PointerEvent::Phase::Move, kPrimaryFinger, p);
         } else {
-            primaryPosition_ = p;  // hovering: no event, but the position follows
+            primaryPosition_ = p; // hovering: no event, but the position follows
         }
         return true;
     }
     case SDL_FINGERDOWN: {
-        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || PointerOfFinger(event.tfinger.fingerId)) return true;
+        if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || PointerOfFinger(event.tfinger.fingerId))
+            return true;
         const int id = FreePointerId(!mouseDown_ && fingers_.empty());
         fingers_.emplace(id, event.tfinger.fingerId);
-        Emit(PointerEvent::Phase::Down, id, FromNormalised(event.tfinger.x, event.tfinger.y, scale));
+        Emit(PointerEvent::Phase::Down, id,
+             FromNormalised(event.tfinger.x, event.tfinger.y, scale));
         return true;
     }
     case SDL_FINGERMOTION:
@@ -77,7 +84,8 @@ bool PointerInput::Handle(const SDL_Event& event, const PointerScale& scale) {
         }
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

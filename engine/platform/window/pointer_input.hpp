@@ -3,23 +3,23 @@
 // touch, each finger another; the first finger down while none is (and the mouse is up) is
 // the primary pointer, id 0. Positions are drawable pixels, origin bottom-left, y up.
 
+#include "engine/core/pointer_event.hpp"
+
 #include <SDL.h>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "engine/core/pointer_event.hpp"
-
 namespace engine::platform {
 
 struct PointerScale {
-    Vec2 windowSize{720, 1280};    // SDL window coordinates (points)
-    Vec2 drawableSize{720, 1280};  // pixels of the GL drawable
+    Vec2 windowSize{720, 1280};   // SDL window coordinates (points)
+    Vec2 drawableSize{720, 1280}; // pixels of the GL drawable
 };
 
 class PointerInput {
-public:
+  public:
     // Returns true when the event was a pointer event (it may still have produced nothing).
     bool Handle(const SDL_Event& event, const PointerScale& scale);
 
@@ -30,7 +30,7 @@ public:
     Vec2 PrimaryPosition() const { return primaryPosition_; }
     bool PrimaryDown() const { return mouseDown_ || fingers_.contains(kPrimaryFinger); }
 
-private:
+  private:
     static constexpr int kPrimaryFinger = 0;
 
     void Emit(PointerEvent::Phase phase, int id, Vec2 position);
@@ -38,7 +38,7 @@ private:
     int FreePointerId(bool primaryFree) const;
 
     std::vector<PointerEvent> events_;
-    std::map<int, SDL_FingerID> fingers_;  // pointer id -> finger
+    std::map<int, SDL_FingerID> fingers_; // pointer id -> finger
     bool mouseDown_ = false;
     Vec2 primaryPosition_{};
 };

@@ -1,9 +1,9 @@
 #include "engine/platform/window/window.hpp"
 
+#include "engine/core/log.hpp"
+
 #include <algorithm>
 #include <string_view>
-
-#include "engine/core/log.hpp"
 
 namespace engine::platform {
 namespace {
@@ -11,9 +11,11 @@ namespace {
 // The window's size, shrunk (keeping its shape) to fit the display's usable area.
 SDL_Point FitToDisplay(int width, int height) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
-    const float scale = std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(width),
-                                  static_cast<float>(usable.h) * 0.95f / static_cast<float>(height)});
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {width, height};
+    const float scale =
+        std::min({1.0f, static_cast<float>(usable.w) / static_cast<float>(width),
+                  static_cast<float>(usable.h) * 0.95f / static_cast<float>(height)});
     return {std::max(1, static_cast<int>(static_cast<float>(width) * scale)),
             std::max(1, static_cast<int>(static_cast<float>(height) * scale))};
 }
@@ -50,12 +52,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // frames are drawn offscreen and copied in
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // frames are drawn offscreen and copied in
     const SDL_Point size = FitToDisplay(std::max(options.width, 1), std::max(options.height, 1));
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      size.x, size.y, flags));
+    w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (!w->window_) {
         log::Error("window: cannot open a window ({})", SDL_GetError());
         return nullptr;
@@ -66,11 +68,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
     // Adaptive vsync first, then plain vsync; without either the frame pacer alone paces.
-    w->vsync_ = options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    w->vsync_ =
+        options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     w->UpdateSizes();
-    log::Info("window: {}x{} pixels, vsync {} ({})", w->drawableWidth_, w->drawableHeight_, w->vsync_ ? "on" : "off",
-              driver);
+    log::Info("window: {}x{} pixels, vsync {} ({})", w->drawableWidth_, w->drawableHeight_,
+              w->vsync_ ? "on" : "off", driver);
     return w;
 }
 
@@ -99,7 +102,8 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Handle(event);
+    while (SDL_PollEvent(&event))
+        Handle(event);
 }
 
 void Window::WaitEvents(std::chrono::milliseconds timeout) {

@@ -3,25 +3,25 @@
 // to fit smaller displays), resizable and high-DPI aware. It owns SDL's video subsystem for
 // its life, so there is at most one window.
 
+#include "engine/platform/window/window_input.hpp"
+
 #include <SDL.h>
 #include <chrono>
 #include <memory>
 #include <string>
 
-#include "engine/platform/window/window_input.hpp"
-
 namespace engine::platform {
 
 struct WindowOptions {
     std::string title = "suitup";
-    int width = 720;   // window coordinates (points)
+    int width = 720; // window coordinates (points)
     int height = 1280;
     bool vsync = true;
-    bool hidden = false;  // for tools that render without showing anything
+    bool hidden = false; // for tools that render without showing anything
 };
 
 class Window {
-public:
+  public:
     // Null, with a clear message, when there is no display or no OpenGL 3.3 context. SDL's
     // offscreen driver counts as a display only when SDL_VIDEODRIVER names it.
     static std::unique_ptr<Window> Open(const WindowOptions& options = {});
@@ -45,7 +45,7 @@ public:
     void MakeCurrent();
     void Present();
 
-private:
+  private:
     struct SdlWindowDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     };

@@ -3,15 +3,15 @@
 // toggles the log console overlay), closing, and whether the game should pause because the
 // window is minimised, hidden, unfocused or the app is in the background.
 
+#include "engine/platform/window/pointer_input.hpp"
+
 #include <SDL.h>
 #include <utility>
-
-#include "engine/platform/window/pointer_input.hpp"
 
 namespace engine::platform {
 
 class WindowInput {
-public:
+  public:
     void Handle(const SDL_Event& event, const PointerScale& scale);
 
     PointerInput& Pointer() { return pointer_; }
@@ -24,7 +24,7 @@ public:
     // The drawable changed size (resize or display change) since the last call.
     bool TakeResized() { return std::exchange(resized_, false); }
 
-private:
+  private:
     PointerInput pointer_;
     bool quit_ = false;
     bool consoleToggle_ = false;

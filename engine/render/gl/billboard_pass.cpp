@@ -1,11 +1,11 @@
 #include "engine/render/gl/billboard_pass.hpp"
 
-#include <algorithm>
-#include <glm/gtc/type_ptr.hpp>
-
 #include "engine/render/gl/gl_program.hpp"
 #include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/gl/gl_util.hpp"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace engine::render::gl {
 namespace {
@@ -57,7 +57,8 @@ BillboardPass::BillboardPass(Program shadow, Program particle)
     glBindVertexArray(shadowVao_.Get());
     PointCorners(corners_);
     glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_.Get());
-    PointInstances({{1, 4, offsetof(Shadow, centreRadius)}, {2, 1, offsetof(Shadow, opacity)}}, sizeof(Shadow));
+    PointInstances({{1, 4, offsetof(Shadow, centreRadius)}, {2, 1, offsetof(Shadow, opacity)}},
+                   sizeof(Shadow));
 
     glBindVertexArray(particleVao_.Get());
     PointCorners(corners_);
@@ -71,7 +72,8 @@ BillboardPass::BillboardPass(Program shadow, Program particle)
 
 std::size_t BillboardPass::Draw(const RenderFrame& frame) {
     const Mat4 viewProjection = frame.camera.projection * frame.camera.view;
-    const std::size_t draws = DrawShadows(frame, viewProjection) + DrawParticles(frame, viewProjection);
+    const std::size_t draws =
+        DrawShadows(frame, viewProjection) + DrawParticles(frame, viewProjection);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -82,12 +84,14 @@ std::size_t BillboardPass::DrawShadows(const RenderFrame& frame, const Mat4& vie
     if (frame.shadows.empty()) return 0;
     shadows_.clear();
     for (const BlobShadow& s : frame.shadows) {
-        shadows_.push_back({{s.position.x, s.position.y, s.position.z, s.radius}, std::clamp(s.opacity, 0.0f, 1.0f)});
+        shadows_.push_back({{s.position.x, s.position.y, s.position.z, s.radius},
+                            std::clamp(s.opacity, 0.0f, 1.0f)});
     }
     Upload(shadowBuffer_, GL_ARRAY_BUFFER, shadows_.data(), shadows_.size() * sizeof(Shadow));
     BlendedOverDepth();
     glUseProgram(shadowProgram_.Get());
-    glUniformMatrix4fv(Uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(Uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
     glBindVertexArray(shadowVao_.Get());
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows_.size()));
     return 1;
@@ -97,14 +101,18 @@ std::size_t BillboardPass::DrawParticles(const RenderFrame& frame, const Mat4& v
     if (frame.particles.empty()) return 0;
     particles_.clear();
     for (const render::Particle& p : frame.particles) {
-        Particle d{{p.position.x, p.position.y, p.position.z, p.size}, {}, glm::radians(p.rotationDegrees)};
+        Particle d{{p.position.x, p.position.y, p.position.z, p.size},
+                   {},
+                   glm::radians(p.rotationDegrees)};
         CopyColor(d.color, p.color);
         particles_.push_back(d);
     }
-    Upload(particleBuffer_, GL_ARRAY_BUFFER, particles_.data(), particles_.size() * sizeof(Particle));
+    Upload(particleBuffer_, GL_ARRAY_BUFFER, particles_.data(),
+           particles_.size() * sizeof(Particle));
     BlendedOverDepth();
     glUseProgram(particleProgram_.Get());
-    glUniformMatrix4fv(Uniform(particleProgram_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(Uniform(particleProgram_, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
     // The view matrix's rows are the camera's axes in world space.
     const Mat4& v = frame.camera.view;
     const Vec3 right{v[0][0], v[1][0], v[2][0]};

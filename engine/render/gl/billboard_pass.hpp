@@ -2,21 +2,21 @@
 // What is drawn as instanced quads over the meshes, blended, without writing depth: blob
 // shadows lying on the ground and particles facing the camera.
 
-#include <optional>
-#include <vector>
-
 #include "engine/render/gl/gl_objects.hpp"
 #include "engine/render/render_frame.hpp"
+
+#include <optional>
+#include <vector>
 
 namespace engine::render::gl {
 
 class BillboardPass {
-public:
+  public:
     static std::optional<BillboardPass> Create();
     // One draw for the shadows and one for the particles, each only when there are some.
     std::size_t Draw(const RenderFrame& frame);
 
-private:
+  private:
     struct Shadow {
         float centreRadius[4];
         float opacity;

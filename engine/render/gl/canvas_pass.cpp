@@ -38,7 +38,8 @@ CanvasPass::CanvasPass(Program program, std::unique_ptr<GlyphSource> font)
     glBindVertexArray(0);
 
     glBindTexture(GL_TEXTURE_2D, texture_.Get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.Size(), atlas_.Size(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.Size(), atlas_.Size(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -53,7 +54,8 @@ std::size_t CanvasPass::Draw(const RenderFrame& frame, RenderStats& stats) {
         // Full: start the atlas afresh with only what this frame needs.
         atlas.Reset();
         if (!BuildCanvasGeometry(frame.canvas, *font_, atlas, geometry_)) {
-            log::Warning("render: the interface atlas cannot hold one frame's sprites and glyphs; some are missing");
+            log::Warning("render: the interface atlas cannot hold one frame's sprites and glyphs; "
+                         "some are missing");
         }
     }
     stats.canvasQuads = geometry_.quads;
@@ -65,15 +67,19 @@ std::size_t CanvasPass::Draw(const RenderFrame& frame, RenderStats& stats) {
     if (const auto rows = atlas.TakeDirtyRows()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         const auto rowBytes = static_cast<std::size_t>(atlas.Size()) * 4;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, atlas.Size(), rows->second - rows->first, GL_RGBA,
-                        GL_UNSIGNED_BYTE, atlas.Pixels().rgba.data() + static_cast<std::size_t>(rows->first) * rowBytes);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, atlas.Size(), rows->second - rows->first,
+                        GL_RGBA, GL_UNSIGNED_BYTE,
+                        atlas.Pixels().rgba.data() +
+                            static_cast<std::size_t>(rows->first) * rowBytes);
     }
-    Upload(buffer_, GL_ARRAY_BUFFER, geometry_.vertices.data(), geometry_.vertices.size() * sizeof(UiVertex));
+    Upload(buffer_, GL_ARRAY_BUFFER, geometry_.vertices.data(),
+           geometry_.vertices.size() * sizeof(UiVertex));
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     BlendOver();
     glUseProgram(program_.Get());
-    glUniform2f(Uniform(program_, "uScreen"), static_cast<float>(frame.width), static_cast<float>(frame.height));
+    glUniform2f(Uniform(program_, "uScreen"), static_cast<float>(frame.width),
+                static_cast<float>(frame.height));
     glUniform1i(Uniform(program_, "uAtlas"), 0);
     glBindVertexArray(vao_.Get());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry_.vertices.size()));

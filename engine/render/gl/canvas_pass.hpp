@@ -2,10 +2,6 @@
 // The canvas draw list over everything else: geometry over the interface atlas, normally one
 // draw call for all canvases.
 
-#include <filesystem>
-#include <memory>
-#include <optional>
-
 #include "engine/render/canvas_geometry.hpp"
 #include "engine/render/gl/gl_objects.hpp"
 #include "engine/render/glyph_source.hpp"
@@ -13,16 +9,20 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/ui_atlas.hpp"
 
+#include <filesystem>
+#include <memory>
+#include <optional>
+
 namespace engine::render::gl {
 
 class CanvasPass {
-public:
+  public:
     // The font opens here (with the built-in fallback); null when the program does not build.
     static std::optional<CanvasPass> Create(const std::filesystem::path& fontPath);
     // Fills the stats' canvas counts; returns the draw calls made.
     std::size_t Draw(const RenderFrame& frame, RenderStats& stats);
 
-private:
+  private:
     CanvasPass(Program program, std::unique_ptr<GlyphSource> font);
 
     Program program_;

@@ -1,9 +1,9 @@
 #include "engine/render/gl/frame_target.hpp"
 
+#include "engine/core/log.hpp"
+
 #include <cstring>
 #include <vector>
-
-#include "engine/core/log.hpp"
 
 namespace engine::render::gl {
 
@@ -12,7 +12,8 @@ bool FrameTarget::Resize(int w, int h) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
     if (w <= 0 || h <= 0 || w > maxSize || h > maxSize) {
-        log::Error("render: frame size {}x{} is not drawable (1 to {} pixels a side)", w, h, maxSize);
+        log::Error("render: frame size {}x{} is not drawable (1 to {} pixels a side)", w, h,
+                   maxSize);
         return false;
     }
     gl::Framebuffer framebuffer = MakeFramebuffer();
@@ -26,10 +27,11 @@ bool FrameTarget::Resize(int w, int h) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Get(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth.Get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              depth.Get());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         log::Error("render: the {}x{} frame target is incomplete", w, h);
-        return false;  // the previous target, if any, stays
+        return false; // the previous target, if any, stays
     }
     framebuffer_ = std::move(framebuffer);
     color_ = std::move(color);
@@ -56,9 +58,11 @@ std::optional<Image> FrameTarget::Read() const {
     // GL hands rows bottom first; pictures are top row first.
     const auto rowBytes = static_cast<std::size_t>(width_) * 4;
     for (int y = 0; y < height_; ++y) {
-        std::memcpy(image.Pixel(0, y), rows.data() + static_cast<std::size_t>(height_ - 1 - y) * rowBytes, rowBytes);
+        std::memcpy(image.Pixel(0, y),
+                    rows.data() + static_cast<std::size_t>(height_ - 1 - y) * rowBytes, rowBytes);
     }
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the frame is opaque
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255; // the frame is opaque
     return image;
 }
 

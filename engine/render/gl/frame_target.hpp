@@ -2,15 +2,15 @@
 // The renderer's own framebuffer: colour the size of the frame and a depth buffer. Frames are
 // drawn here first, so the last one can be read back whenever a screenshot is asked for.
 
-#include <optional>
-
 #include "engine/render/gl/gl_objects.hpp"
 #include "engine/render/image.hpp"
+
+#include <optional>
 
 namespace engine::render::gl {
 
 class FrameTarget {
-public:
+  public:
     // Makes the target w x h (keeping it when it already is); false, logged, when it cannot be.
     bool Resize(int w, int h);
     GLuint FramebufferId() const { return framebuffer_.Get(); }
@@ -21,7 +21,7 @@ public:
     // The last frame drawn, top row first; null (logged) before the first.
     std::optional<Image> Read() const;
 
-private:
+  private:
     gl::Framebuffer framebuffer_;
     Texture color_;
     Renderbuffer depth_;

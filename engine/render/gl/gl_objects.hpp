@@ -8,7 +8,7 @@
 namespace engine::render::gl {
 
 template <class Deleter> class Handle {
-public:
+  public:
     Handle() = default;
     explicit Handle(GLuint id) : id_(id) {}
     ~Handle() { Reset(); }
@@ -30,7 +30,7 @@ public:
         id_ = 0;
     }
 
-private:
+  private:
     GLuint id_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #include "engine/render/gl/gl_program.hpp"
 
-#include <string>
-
 #include "engine/core/log.hpp"
+
+#include <string>
 
 namespace engine::render::gl {
 namespace {

@@ -2,10 +2,10 @@
 // Builds a shader program from GLSL bodies written for both OpenGL 3.3 core and OpenGL ES 3:
 // the version line (and ES precision) is chosen for the current context.
 
+#include "engine/render/gl/gl_objects.hpp"
+
 #include <optional>
 #include <string_view>
-
-#include "engine/render/gl/gl_objects.hpp"
 
 namespace engine::render::gl {
 

@@ -1,13 +1,13 @@
 #include "engine/render/gl/gl_renderer.hpp"
 
-#include <string>
-
 #include "engine/core/log.hpp"
 #include "engine/render/gl/billboard_pass.hpp"
 #include "engine/render/gl/canvas_pass.hpp"
 #include "engine/render/gl/frame_target.hpp"
 #include "engine/render/gl/mesh_pass.hpp"
 #include "engine/render/gl/sky_pass.hpp"
+
+#include <string>
 
 namespace engine::render {
 
@@ -36,7 +36,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options) {
     auto impl = std::make_unique<Impl>();
     impl->present = options.presentToBoundFramebuffer;
     impl->device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    impl->meshes = gl::MeshPass::Create(options.meshes ? options.meshes : std::make_shared<const MeshLibrary>());
+    impl->meshes = gl::MeshPass::Create(options.meshes ? options.meshes
+                                                       : std::make_shared<const MeshLibrary>());
     impl->sky = gl::SkyPass::Create();
     impl->billboards = gl::BillboardPass::Create();
     impl->canvas = gl::CanvasPass::Create(options.fontPath);
@@ -75,8 +76,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
     if (r.present) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, r.target.FramebufferId());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
-        glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     r.target.MarkDrawn();

@@ -5,11 +5,11 @@
 // Draw calls per frame: the sky, one per mesh kind in use, the shadows, the particles and the
 // canvas (one, unless the interface atlas overflows).
 
-#include <filesystem>
-#include <memory>
-
 #include "engine/render/font.hpp"
 #include "engine/render/renderer.hpp"
+
+#include <filesystem>
+#include <memory>
 
 namespace engine::render {
 
@@ -17,11 +17,11 @@ struct GlRendererOptions {
     // Copy each frame to the framebuffer bound at Render() (the window); offscreen runs skip it.
     bool presentToBoundFramebuffer = true;
     std::filesystem::path fontPath = kDefaultFontPath;
-    std::shared_ptr<const MeshLibrary> meshes;  // the built-in primitives when empty
+    std::shared_ptr<const MeshLibrary> meshes; // the built-in primitives when empty
 };
 
 class GlRenderer final : public Renderer {
-public:
+  public:
     // Needs a current OpenGL 3.3 core or OpenGL ES 3 context; null, with the reason logged,
     // when there is none or the programs do not build. The context must outlive the renderer.
     static std::unique_ptr<GlRenderer> Create(GlRendererOptions options = {});
@@ -37,7 +37,7 @@ public:
     // The GL_RENDERER string, e.g. to tell software rendering apart in logs.
     std::string_view Device() const;
 
-private:
+  private:
     struct Impl;
     explicit GlRenderer(std::unique_ptr<Impl> impl);
 

@@ -1,11 +1,11 @@
 #pragma once
 // Small helpers the render passes share.
 
-#include <cstddef>
-#include <epoxy/gl.h>
-
 #include "engine/core/color.hpp"
 #include "engine/render/gl/gl_objects.hpp"
+
+#include <cstddef>
+#include <epoxy/gl.h>
 
 namespace engine::render::gl {
 

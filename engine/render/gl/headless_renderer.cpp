@@ -9,8 +9,9 @@ namespace {
 
 // Owns the context so it outlives the renderer made in it.
 class OffscreenRenderer final : public Renderer {
-public:
-    OffscreenRenderer(std::unique_ptr<OffscreenContext> context, std::unique_ptr<GlRenderer> renderer)
+  public:
+    OffscreenRenderer(std::unique_ptr<OffscreenContext> context,
+                      std::unique_ptr<GlRenderer> renderer)
         : context_(std::move(context)), renderer_(std::move(renderer)) {}
     ~OffscreenRenderer() override {
         context_->MakeCurrent();
@@ -24,7 +25,7 @@ public:
     const RenderStats& Stats() const override { return renderer_->Stats(); }
     std::string_view Name() const override { return "offscreen OpenGL"; }
 
-private:
+  private:
     std::unique_ptr<OffscreenContext> context_;
     std::unique_ptr<GlRenderer> renderer_;
 };
@@ -39,7 +40,8 @@ std::unique_ptr<Renderer> CreateHeadlessRenderer(HeadlessKind kind, GlRendererOp
                 return std::make_unique<OffscreenRenderer>(std::move(context), std::move(renderer));
             }
         }
-        log::Warning("headless: no offscreen OpenGL here; drawing nothing (screenshots are unavailable)");
+        log::Warning(
+            "headless: no offscreen OpenGL here; drawing nothing (screenshots are unavailable)");
     }
     return std::make_unique<NullRenderer>();
 }

@@ -1,11 +1,11 @@
 #include "engine/render/gl/mesh_pass.hpp"
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include "engine/core/log.hpp"
 #include "engine/render/gl/gl_program.hpp"
 #include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/gl/gl_util.hpp"
+
+#include <glm/gtc/type_ptr.hpp>
 
 namespace engine::render::gl {
 
@@ -24,21 +24,25 @@ const MeshPass::GpuMesh* MeshPass::Mesh(MeshId id) {
     if (auto it = meshes_.find(id.value); it != meshes_.end()) return &it->second;
     const MeshData* data = library_->Find(id);
     if (!data || data->indices.empty()) {
-        if (unknown_.insert(id.value).second) log::Warning("render: no mesh with id {}; not drawn", id.value);
+        if (unknown_.insert(id.value).second)
+            log::Warning("render: no mesh with id {}; not drawn", id.value);
         return nullptr;
     }
-    GpuMesh gpu{MakeVertexArray(), MakeBuffer(), MakeBuffer(), static_cast<GLsizei>(data->indices.size()),
-                ComputeBounds(*data)};
+    GpuMesh gpu{MakeVertexArray(), MakeBuffer(), MakeBuffer(),
+                static_cast<GLsizei>(data->indices.size()), ComputeBounds(*data)};
     glBindVertexArray(gpu.vao.Get());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->vertices.size() * sizeof(Vertex)),
                  data->vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          Offset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          Offset(offsetof(Vertex, normal)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.Get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
                  data->indices.data(), GL_STATIC_DRAW);
     for (GLuint location = 3; location <= 7; ++location) {
         glEnableVertexAttribArray(location);
@@ -67,14 +71,16 @@ std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats) {
         const MeshInstance& m = frame.meshes[selection_.order[i]];
         Instance& d = instances_[i];
         for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 4; ++c) d.rows[r * 4 + c] = m.world[c][r];
+            for (int c = 0; c < 4; ++c)
+                d.rows[r * 4 + c] = m.world[c][r];
         }
         CopyColor(d.base, m.material.baseColor);
         d.base[3] = m.material.shininess;
         CopyColor(d.emissive, m.material.emissive);
         d.emissive[3] = m.material.specular;
     }
-    Upload(instanceBuffer_, GL_ARRAY_BUFFER, instances_.data(), instances_.size() * sizeof(Instance));
+    Upload(instanceBuffer_, GL_ARRAY_BUFFER, instances_.data(),
+           instances_.size() * sizeof(Instance));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -82,11 +88,14 @@ std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // counter-clockwise around the outward normal reads clockwise in a left-handed view
+    glFrontFace(
+        GL_CW); // counter-clockwise around the outward normal reads clockwise in a left-handed view
     glUseProgram(program_.Get());
     const Mat4 viewProjection = frame.camera.projection * frame.camera.view;
-    glUniformMatrix4fv(Uniform(program_, "uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const Vec3 direction = glm::length(frame.light.direction) > 0 ? glm::normalize(frame.light.direction) : -kUp;
+    glUniformMatrix4fv(Uniform(program_, "uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    const Vec3 direction =
+        glm::length(frame.light.direction) > 0 ? glm::normalize(frame.light.direction) : -kUp;
     glUniform3fv(Uniform(program_, "uLightDirection"), 1, glm::value_ptr(direction));
     const Color& lc = frame.light.color;
     const Vec3 lightColor = Vec3{lc.r, lc.g, lc.b} * frame.light.intensity;
@@ -104,10 +113,13 @@ std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats) {
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Get());
             const std::size_t base = begin * sizeof(Instance);
             for (GLuint r = 0; r < 3; ++r) {
-                glVertexAttribPointer(3 + r, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, rows) + r * 16));
+                glVertexAttribPointer(3 + r, 4, GL_FLOAT, GL_FALSE, stride,
+                                      Offset(base + offsetof(Instance, rows) + r * 16));
             }
-            glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, base)));
-            glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, emissive)));
+            glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
+                                  Offset(base + offsetof(Instance, base)));
+            glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                                  Offset(base + offsetof(Instance, emissive)));
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(end - begin));
             ++draws;

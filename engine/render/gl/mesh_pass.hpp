@@ -2,22 +2,22 @@
 // The opaque meshes: each mesh uploaded once when first drawn, then one instanced draw per
 // mesh in use, lit by the frame's directional light and ambient light.
 
-#include <map>
-#include <memory>
-#include <optional>
-#include <set>
-#include <vector>
-
 #include "engine/render/frustum.hpp"
 #include "engine/render/gl/gl_objects.hpp"
 #include "engine/render/mesh_selection.hpp"
 #include "engine/render/render_frame.hpp"
 #include "engine/render/renderer.hpp"
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
 namespace engine::render::gl {
 
 class MeshPass {
-public:
+  public:
     // Null when the program does not build (logged).
     static std::optional<MeshPass> Create(std::shared_ptr<const MeshLibrary> library);
 
@@ -26,12 +26,12 @@ public:
 
     // Per-instance data, as the mesh vertex shader reads it.
     struct Instance {
-        float rows[12];     // the world matrix's top three rows
-        float base[4];      // rgb, shininess
-        float emissive[4];  // rgb, highlight strength
+        float rows[12];    // the world matrix's top three rows
+        float base[4];     // rgb, shininess
+        float emissive[4]; // rgb, highlight strength
     };
 
-private:
+  private:
     struct GpuMesh {
         VertexArray vao;
         Buffer vertices;

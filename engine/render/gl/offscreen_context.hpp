@@ -7,12 +7,12 @@
 namespace engine::render {
 
 enum class GlApi {
-    Desktop33,  // OpenGL 3.3 core: what the window uses
-    Es3,        // OpenGL ES 3.0: what phones have; the renderer keeps to it
+    Desktop33, // OpenGL 3.3 core: what the window uses
+    Es3,       // OpenGL ES 3.0: what phones have; the renderer keeps to it
 };
 
 class OffscreenContext {
-public:
+  public:
     // Null, with the reason logged, when no such context can be had here.
     static std::unique_ptr<OffscreenContext> Create(GlApi api = GlApi::Desktop33);
     ~OffscreenContext();
@@ -22,7 +22,7 @@ public:
     // Makes this context current on the calling thread.
     bool MakeCurrent();
 
-private:
+  private:
     struct State;
     explicit OffscreenContext(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;

@@ -1,10 +1,10 @@
 #include "engine/render/gl/sky_pass.hpp"
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include "engine/render/gl/gl_program.hpp"
 #include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/gl/gl_util.hpp"
+
+#include <glm/gtc/type_ptr.hpp>
 
 namespace engine::render::gl {
 
@@ -17,12 +17,13 @@ std::optional<SkyPass> SkyPass::Create() {
 std::size_t SkyPass::Draw(const RenderFrame& frame) {
     if (!frame.sky) return 0;
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);  // only where the depth is still the cleared far plane
+    glDepthFunc(GL_LEQUAL); // only where the depth is still the cleared far plane
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glUseProgram(program_.Get());
     const Mat4 inverse = glm::inverse(frame.camera.projection * frame.camera.view);
-    glUniformMatrix4fv(Uniform(program_, "uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniformMatrix4fv(Uniform(program_, "uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(inverse));
     const auto rgb = [](const Color& c) { return Vec3{c.r, c.g, c.b}; };
     glUniform3fv(Uniform(program_, "uTop"), 1, glm::value_ptr(rgb(frame.sky->top)));
     glUniform3fv(Uniform(program_, "uHorizon"), 1, glm::value_ptr(rgb(frame.sky->horizon)));

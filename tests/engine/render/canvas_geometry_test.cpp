@@ -1,11 +1,10 @@
 // The canvas before it reaches the GPU: drawing order, fills, slicing, rotation and the atlas.
-#include <gtest/gtest.h>
-
-#include <numbers>
-
 #include "engine/render/atlas_packer.hpp"
 #include "engine/render/canvas_geometry.hpp"
 #include "engine/render/ui_atlas.hpp"
+
+#include <gtest/gtest.h>
+#include <numbers>
 
 namespace engine::render {
 namespace {
@@ -19,11 +18,11 @@ QuadItem Quad(Rect rect, ImageType type = ImageType::Simple) {
 
 TEST(CanvasDrawList, DrawsBySortingOrderThenByInsertion) {
     CanvasDrawList list;
-    list.Add(2, Quad({0, 0, 1, 1}));   // 0
-    list.Add(-1, Quad({0, 0, 1, 1}));  // 1
-    list.Add(2, TextItem{});           // 2
-    list.Add(0, Quad({0, 0, 1, 1}));   // 3
-    list.Add(-1, Quad({0, 0, 1, 1}));  // 4
+    list.Add(2, Quad({0, 0, 1, 1}));  // 0
+    list.Add(-1, Quad({0, 0, 1, 1})); // 1
+    list.Add(2, TextItem{});          // 2
+    list.Add(0, Quad({0, 0, 1, 1}));  // 3
+    list.Add(-1, Quad({0, 0, 1, 1})); // 4
     EXPECT_EQ(list.DrawOrder(), (std::vector<std::size_t>{1, 4, 3, 0, 2}));
 }
 
@@ -42,14 +41,15 @@ TEST_P(FillCropTest, KeepsTheFilledStrip) {
     EXPECT_EQ(FillCrop(q), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FillCropTest,
-                         testing::Values(CropCase{FillMethod::Horizontal, 0, 0.25f, {0, 0, 0.25f, 1}},
-                                         CropCase{FillMethod::Horizontal, 1, 0.25f, {0.75f, 0, 1, 1}},
-                                         CropCase{FillMethod::Vertical, 0, 0.5f, {0, 0, 1, 0.5f}},
-                                         CropCase{FillMethod::Vertical, 1, 0.5f, {0, 0.5f, 1, 1}},
-                                         CropCase{FillMethod::Horizontal, 0, 7.0f, {0, 0, 1, 1}},   // clamped
-                                         CropCase{FillMethod::Vertical, 0, -1.0f, {0, 0, 1, 0}},     // clamped
-                                         CropCase{FillMethod::Radial360, 0, 0.3f, {0, 0, 1, 1}}));  // shader's job
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FillCropTest,
+    testing::Values(CropCase{FillMethod::Horizontal, 0, 0.25f, {0, 0, 0.25f, 1}},
+                    CropCase{FillMethod::Horizontal, 1, 0.25f, {0.75f, 0, 1, 1}},
+                    CropCase{FillMethod::Vertical, 0, 0.5f, {0, 0, 1, 0.5f}},
+                    CropCase{FillMethod::Vertical, 1, 0.5f, {0, 0.5f, 1, 1}},
+                    CropCase{FillMethod::Horizontal, 0, 7.0f, {0, 0, 1, 1}},  // clamped
+                    CropCase{FillMethod::Vertical, 0, -1.0f, {0, 0, 1, 0}},   // clamped
+                    CropCase{FillMethod::Radial360, 0, 0.3f, {0, 0, 1, 1}})); // shader's job
 
 struct RadialCase {
     int origin;
@@ -63,21 +63,24 @@ class RadialFillTest : public testing::TestWithParam<RadialCase> {};
 
 TEST_P(RadialFillTest, ShowsTheSweptSector) {
     const RadialCase& c = GetParam();
-    EXPECT_EQ(RadialFillShows(c.point, Fill{FillMethod::Radial360, c.amount, c.origin, c.clockwise}), c.shows);
+    EXPECT_EQ(
+        RadialFillShows(c.point, Fill{FillMethod::Radial360, c.amount, c.origin, c.clockwise}),
+        c.shows);
 }
 
 // Points: right of centre (0.9, 0.5), left (0.1, 0.5), top (0.5, 0.9), bottom (0.5, 0.1).
 INSTANTIATE_TEST_SUITE_P(
     Cases, RadialFillTest,
-    testing::Values(RadialCase{2, true, 0.3f, {0.9f, 0.5f}, true},     // from the top, clockwise: right first
-                    RadialCase{2, true, 0.3f, {0.1f, 0.5f}, false},
-                    RadialCase{2, false, 0.3f, {0.1f, 0.5f}, true},    // counter-clockwise: left first
-                    RadialCase{0, true, 0.3f, {0.1f, 0.5f}, true},     // from the bottom, clockwise: left first
-                    RadialCase{1, true, 0.3f, {0.5f, 0.1f}, true},     // from the right, clockwise: bottom
-                    RadialCase{3, true, 0.3f, {0.5f, 0.9f}, true},     // from the left, clockwise: top
-                    RadialCase{3, true, 0.2f, {0.9f, 0.5f}, false},
-                    RadialCase{2, true, 1.0f, {0.1f, 0.51f}, true},
-                    RadialCase{2, true, 0.0f, {0.9f, 0.5f}, false}));
+    testing::Values(
+        RadialCase{2, true, 0.3f, {0.9f, 0.5f}, true}, // from the top, clockwise: right first
+        RadialCase{2, true, 0.3f, {0.1f, 0.5f}, false},
+        RadialCase{2, false, 0.3f, {0.1f, 0.5f}, true}, // counter-clockwise: left first
+        RadialCase{0, true, 0.3f, {0.1f, 0.5f}, true},  // from the bottom, clockwise: left first
+        RadialCase{1, true, 0.3f, {0.5f, 0.1f}, true},  // from the right, clockwise: bottom
+        RadialCase{3, true, 0.3f, {0.5f, 0.9f}, true},  // from the left, clockwise: top
+        RadialCase{3, true, 0.2f, {0.9f, 0.5f}, false},
+        RadialCase{2, true, 1.0f, {0.1f, 0.51f}, true},
+        RadialCase{2, true, 0.0f, {0.9f, 0.5f}, false}));
 
 TEST(CanvasGeometry, RotationTurnsCornersAboutThePivot) {
     UiAtlas atlas(64);
@@ -126,14 +129,16 @@ TEST(CanvasGeometry, ClipRectTravelsWithEveryVertex) {
     q.clip = Rect{1, 2, 3, 4};
     CanvasGeometry g;
     AppendQuad(g, q, *atlas.Sprite(Sprite::Plain()), atlas.Size());
-    for (const UiVertex& v : g.vertices) EXPECT_EQ(v.clip, (Vec4{1, 2, 4, 6}));
+    for (const UiVertex& v : g.vertices)
+        EXPECT_EQ(v.clip, (Vec4{1, 2, 4, 6}));
 }
 
 TEST(AtlasPacker, BoxesNeverOverlapAndKeepTheirPadding) {
     AtlasPacker packer(64, 1);
     std::vector<AtlasRegion> placed;
-    while (auto r = packer.Insert(10, 7)) placed.push_back(*r);
-    EXPECT_EQ(placed.size(), 5u * 7u);  // 12 x 9 boxes with padding: 5 a row, 7 rows
+    while (auto r = packer.Insert(10, 7))
+        placed.push_back(*r);
+    EXPECT_EQ(placed.size(), 5u * 7u); // 12 x 9 boxes with padding: 5 a row, 7 rows
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const AtlasRegion& a = placed[i];
         EXPECT_GE(a.x, 1);
@@ -141,8 +146,8 @@ TEST(AtlasPacker, BoxesNeverOverlapAndKeepTheirPadding) {
         EXPECT_LE(a.y + a.height, 63);
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const AtlasRegion& b = placed[j];
-            const bool apart = a.x + a.width + 2 <= b.x || b.x + b.width + 2 <= a.x || a.y + a.height + 2 <= b.y ||
-                               b.y + b.height + 2 <= a.y;
+            const bool apart = a.x + a.width + 2 <= b.x || b.x + b.width + 2 <= a.x ||
+                               a.y + a.height + 2 <= b.y || b.y + b.height + 2 <= a.y;
             EXPECT_TRUE(apart) << i << " and " << j;
         }
     }
@@ -161,7 +166,8 @@ TEST(UiAtlas, SameSpriteIsPlacedOnceAndFullAtlasSaysSo) {
     EXPECT_TRUE(atlas.TakeDirtyRows().has_value());
     EXPECT_FALSE(atlas.TakeDirtyRows().has_value()) << "nothing new since";
     int placed = 0;
-    while (placed < 10 && atlas.Sprite(Sprite::Circle(50 + placed))) ++placed;
+    while (placed < 10 && atlas.Sprite(Sprite::Circle(50 + placed)))
+        ++placed;
     EXPECT_EQ(placed, 3) << "a 128 atlas holds the first circle and three more of about 50";
     atlas.Reset();
     EXPECT_NE(atlas.Sprite(Sprite::Circle(60)), nullptr);

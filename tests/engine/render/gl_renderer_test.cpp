@@ -1,19 +1,18 @@
 // The OpenGL renderer in an offscreen context: what lands in the pixels, in OpenGL 3.3 core and
 // in OpenGL ES 3.0 (what phones have). Skips where no such context can be had.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/log.hpp"
 #include "engine/render/gl/gl_renderer.hpp"
 #include "engine/render/gl/offscreen_context.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine::render {
 namespace {
 
 class GlRendererTest : public testing::TestWithParam<GlApi> {
-protected:
+  protected:
     void SetUp() override {
         context_ = OffscreenContext::Create(GetParam());
         if (!context_) GTEST_SKIP() << "no offscreen context of this kind here";
@@ -23,7 +22,8 @@ protected:
         ASSERT_NE(renderer_, nullptr);
         frame_.width = 96;
         frame_.height = 160;
-        frame_.camera = MakePerspectiveCamera(Vec3{0, 0, -5}, IdentityQuat(), 40.0f, 96.0f / 160.0f);
+        frame_.camera =
+            MakePerspectiveCamera(Vec3{0, 0, -5}, IdentityQuat(), 40.0f, 96.0f / 160.0f);
     }
     void TearDown() override {
         renderer_.reset();
@@ -72,13 +72,13 @@ TEST_P(GlRendererTest, SkyGradientRunsFromBottomToTopOfTheView) {
     frame_.sky = SkyGradient{Color::Rgb(0, 0, 255), Color::Rgb(0, 255, 0), Color::Rgb(255, 0, 0)};
     frame_.camera = MakePerspectiveCamera(Vec3{0}, IdentityQuat(), 90.0f, 96.0f / 160.0f);
     const Image image = Draw();
-    EXPECT_GT(At(image, 48, 150).b, At(image, 48, 150).r);  // looking up: the top colour
-    EXPECT_GT(At(image, 48, 10).r, At(image, 48, 10).b);    // looking down: the bottom colour
-    EXPECT_GT(At(image, 48, 80).g, 0.8f);                   // straight ahead: the horizon
+    EXPECT_GT(At(image, 48, 150).b, At(image, 48, 150).r); // looking up: the top colour
+    EXPECT_GT(At(image, 48, 10).r, At(image, 48, 10).b);   // looking down: the bottom colour
+    EXPECT_GT(At(image, 48, 80).g, 0.8f);                  // straight ahead: the horizon
 }
 
 TEST_P(GlRendererTest, LitMeshFacingTheCameraShowsItsColourAndCullsNothingItShouldShow) {
-    frame_.light.direction = Vec3{0, 0, 1};  // straight from the camera
+    frame_.light.direction = Vec3{0, 0, 1}; // straight from the camera
     frame_.light.ambient = Color::Black();
     Material red;
     red.baseColor = Color::Rgb(255, 0, 0);
@@ -103,23 +103,31 @@ TEST_P(GlRendererTest, EmissiveShowsWithoutLight) {
 TEST_P(GlRendererTest, InstancesOfOneMeshAreOneDrawCall) {
     for (int i = 0; i < 300; ++i) {
         const auto kind = static_cast<MeshKind>(i % 3);
-        frame_.meshes.push_back({BuiltinMesh(kind), glm::translate(glm::mat4(1.0f), Vec3{i % 10 - 5.0f, i / 30 - 5.0f, 10}), {}});
+        frame_.meshes.push_back(
+            {BuiltinMesh(kind),
+             glm::translate(glm::mat4(1.0f), Vec3{i % 10 - 5.0f, i / 30 - 5.0f, 10}),
+             {}});
     }
     frame_.shadows.push_back({Vec3{0, -1, 0}, 1.0f, 0.5f});
     frame_.particles.push_back({Vec3{0, 0, 0}, 0.5f, Color::White(), 0.0f});
     Draw();
-    EXPECT_EQ(renderer_->Stats().drawCalls, 5u);  // three meshes, shadows, particles
+    EXPECT_EQ(renderer_->Stats().drawCalls, 5u); // three meshes, shadows, particles
     EXPECT_EQ(renderer_->Stats().meshInstances, 300u);
 }
 
 TEST_P(GlRendererTest, MeshesOutOfViewOrTooSmallAreSkippedAndDistantOnesDrawCoarse) {
-    const auto at = [](Vec3 p, float scale = 1.0f) { return glm::scale(glm::translate(glm::mat4(1.0f), p), Vec3{scale}); };
-    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, 0}, 2.0f), {}});  // near: full detail
-    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, 40}), {}});       // far: coarse
-    frame_.meshes.push_back({BuiltinMesh(MeshKind::Box), at({1, 0, 40}), {}});          // far, no stand-in
-    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, -20}), {}});      // behind the camera
-    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({80, 0, 0}), {}});       // off to the side
-    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, 500}, 0.01f), {}});  // under a pixel
+    const auto at = [](Vec3 p, float scale = 1.0f) {
+        return glm::scale(glm::translate(glm::mat4(1.0f), p), Vec3{scale});
+    };
+    frame_.meshes.push_back(
+        {BuiltinMesh(MeshKind::Sphere), at({0, 0, 0}, 2.0f), {}}); // near: full detail
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({0, 0, 40}), {}}); // far: coarse
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Box), at({1, 0, 40}), {}}); // far, no stand-in
+    frame_.meshes.push_back(
+        {BuiltinMesh(MeshKind::Sphere), at({0, 0, -20}), {}}); // behind the camera
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Sphere), at({80, 0, 0}), {}}); // off to the side
+    frame_.meshes.push_back(
+        {BuiltinMesh(MeshKind::Sphere), at({0, 0, 500}, 0.01f), {}}); // under a pixel
     Draw();
     EXPECT_EQ(renderer_->Stats().visibleMeshInstances, 3u);
     EXPECT_EQ(renderer_->Stats().coarseMeshInstances, 1u);
@@ -137,7 +145,8 @@ TEST_P(GlRendererTest, UnknownMeshIsSkippedWithAWarning) {
 
 TEST_P(GlRendererTest, BlobShadowDarkensTheGroundUnderIt) {
     frame_.clearColor = Color::White();
-    frame_.camera = MakePerspectiveCamera(Vec3{0, 5, 0}, EulerDegrees(Vec3{90, 0, 0}), 60.0f, 96.0f / 160.0f);
+    frame_.camera =
+        MakePerspectiveCamera(Vec3{0, 5, 0}, EulerDegrees(Vec3{90, 0, 0}), 60.0f, 96.0f / 160.0f);
     frame_.shadows.push_back({Vec3{0, 0, 0}, 1.0f, 0.8f});
     const Image image = Draw();
     EXPECT_LT(At(image, 48, 80).r, 0.4f);
@@ -150,9 +159,9 @@ TEST_P(GlRendererTest, CanvasQuadsDrawInSortingOrderWithAlpha) {
     frame_.canvas.Add(1, Quad({0, 0, 96, 160}, Color::Rgb(255, 0, 0)));
     frame_.canvas.Add(9, Quad({60, 100, 30, 30}, Color::White().WithAlpha(0.5f)));
     const Image image = Draw();
-    ExpectNear(At(image, 10, 10), Color::Rgb(0, 0, 255));  // order 5 over order 1
+    ExpectNear(At(image, 10, 10), Color::Rgb(0, 0, 255)); // order 5 over order 1
     ExpectNear(At(image, 80, 20), Color::Rgb(255, 0, 0));
-    ExpectNear(At(image, 75, 115), Color{1.0f, 0.5f, 0.5f, 1.0f}, 0.04f);  // half white over red
+    ExpectNear(At(image, 75, 115), Color{1.0f, 0.5f, 0.5f, 1.0f}, 0.04f); // half white over red
     EXPECT_EQ(renderer_->Stats().drawCalls, 1u) << "the whole canvas is one draw";
 }
 
@@ -161,7 +170,7 @@ TEST_P(GlRendererTest, FillsAndClipsCutTheQuad) {
     filled.fill = {FillMethod::Horizontal, 0.25f, 0, true};
     frame_.canvas.Add(0, filled);
     QuadItem radial = Quad({0, 80, 96, 80}, Color::White(), ImageType::Filled);
-    radial.fill = {FillMethod::Radial360, 0.25f, 2, true};  // from the top, a quarter clockwise
+    radial.fill = {FillMethod::Radial360, 0.25f, 2, true}; // from the top, a quarter clockwise
     frame_.canvas.Add(0, radial);
     QuadItem clipped = Quad({0, 0, 96, 160}, Color::Rgb(0, 255, 0));
     clipped.clip = Rect{90, 0, 6, 6};
@@ -169,8 +178,8 @@ TEST_P(GlRendererTest, FillsAndClipsCutTheQuad) {
     const Image image = Draw();
     ExpectNear(At(image, 10, 40), Color::White());
     ExpectNear(At(image, 40, 40), Color::Black());
-    ExpectNear(At(image, 70, 140), Color::White());   // upper right quarter
-    ExpectNear(At(image, 20, 140), Color::Black());   // upper left: not yet swept
+    ExpectNear(At(image, 70, 140), Color::White()); // upper right quarter
+    ExpectNear(At(image, 20, 140), Color::Black()); // upper left: not yet swept
     ExpectNear(At(image, 92, 2), Color::Rgb(0, 255, 0));
     ExpectNear(At(image, 80, 2), Color::Black());
 }
@@ -193,7 +202,7 @@ TEST_P(GlRendererTest, TextLeavesInkInsideItsRect) {
     }
     EXPECT_GT(ink, 40);
     EXPECT_EQ(outside, 0);
-    EXPECT_EQ(renderer_->Stats().glyphs, 6u);  // the space has no ink
+    EXPECT_EQ(renderer_->Stats().glyphs, 6u); // the space has no ink
 }
 
 TEST_P(GlRendererTest, ScreenshotRoundTripsThroughPng) {
@@ -206,7 +215,7 @@ TEST_P(GlRendererTest, ScreenshotRoundTripsThroughPng) {
     std::filesystem::remove(path);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->width, 96);
-    ExpectNear(loaded->Get(10, 150), Color::Rgb(250, 250, 0));  // bottom-left in a top-first picture
+    ExpectNear(loaded->Get(10, 150), Color::Rgb(250, 250, 0)); // bottom-left in a top-first picture
     ExpectNear(loaded->Get(90, 10), Color::Rgb(30, 60, 90));
 }
 

@@ -1,33 +1,34 @@
 // Which instances a frame draws and in what order, without a GPU.
-#include <gtest/gtest.h>
+#include "engine/render/mesh_selection.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
-
-#include "engine/render/mesh_selection.hpp"
+#include <gtest/gtest.h>
 
 namespace engine::render {
 namespace {
 
 class MeshSelectionTest : public testing::Test {
-protected:
+  protected:
     MeshSelectionTest() {
         frame_.height = 1280;
         frame_.camera = MakePerspectiveCamera(Vec3{0}, IdentityQuat(), 60.0f, 720.0f / 1280.0f);
     }
 
     void Add(MeshKind kind, Vec3 position, float scale = 1.0f) {
-        frame_.meshes.push_back({BuiltinMesh(kind), glm::scale(glm::translate(Mat4(1.0f), position), Vec3{scale}), {}});
+        frame_.meshes.push_back(
+            {BuiltinMesh(kind), glm::scale(glm::translate(Mat4(1.0f), position), Vec3{scale}), {}});
     }
 
     MeshSelection Select() {
         MeshSelection out;
-        SelectMeshes(frame_, library_,
-                     [this](MeshId id) -> const BoundingSphere* {
-                         if (!library_.Find(id)) return nullptr;
-                         bounds_ = ComputeBounds(*library_.Find(id));
-                         return &bounds_;
-                     },
-                     out);
+        SelectMeshes(
+            frame_, library_,
+            [this](MeshId id) -> const BoundingSphere* {
+                if (!library_.Find(id)) return nullptr;
+                bounds_ = ComputeBounds(*library_.Find(id));
+                return &bounds_;
+            },
+            out);
         return out;
     }
 
@@ -37,11 +38,11 @@ protected:
 };
 
 TEST_F(MeshSelectionTest, GroupsByMeshAndDrawsNearestFirstWithinAGroup) {
-    Add(MeshKind::Box, {0, 0, 30});   // 0
-    Add(MeshKind::Cone, {0, 0, 5});   // 1
-    Add(MeshKind::Box, {0, 0, 10});   // 2
-    Add(MeshKind::Box, {0, 0, 20});   // 3
-    Add(MeshKind::Cone, {0, 0, 3});   // 4
+    Add(MeshKind::Box, {0, 0, 30}); // 0
+    Add(MeshKind::Cone, {0, 0, 5}); // 1
+    Add(MeshKind::Box, {0, 0, 10}); // 2
+    Add(MeshKind::Box, {0, 0, 20}); // 3
+    Add(MeshKind::Cone, {0, 0, 3}); // 4
     const MeshSelection s = Select();
     EXPECT_EQ(s.order, (std::vector<std::size_t>{2, 3, 0, 4, 1}));
     EXPECT_EQ(s.GroupEnd(0), 3u);
@@ -49,11 +50,11 @@ TEST_F(MeshSelectionTest, GroupsByMeshAndDrawsNearestFirstWithinAGroup) {
 }
 
 TEST_F(MeshSelectionTest, SmallCurvedMeshesDrawTheirStandInsAndTinyOnesNothing) {
-    Add(MeshKind::Sphere, {0, 0, 5});             // big on screen
-    Add(MeshKind::Sphere, {0, 0, 200});           // a few pixels: coarse
-    Add(MeshKind::Sphere, {0, 0, 900}, 0.05f);    // under a pixel: dropped
-    Add(MeshKind::Sphere, {0, 0, -5});            // behind: dropped
-    frame_.meshes.push_back({MeshId{999}, Mat4(1.0f), {}});  // unknown: dropped
+    Add(MeshKind::Sphere, {0, 0, 5});                       // big on screen
+    Add(MeshKind::Sphere, {0, 0, 200});                     // a few pixels: coarse
+    Add(MeshKind::Sphere, {0, 0, 900}, 0.05f);              // under a pixel: dropped
+    Add(MeshKind::Sphere, {0, 0, -5});                      // behind: dropped
+    frame_.meshes.push_back({MeshId{999}, Mat4(1.0f), {}}); // unknown: dropped
     const MeshSelection s = Select();
     ASSERT_EQ(s.order.size(), 2u);
     EXPECT_EQ(s.coarse, 1u);

@@ -1,8 +1,8 @@
 // The null renderer counts what it was given and refuses screenshots with a clear message.
-#include <gtest/gtest.h>
-
 #include "engine/core/log.hpp"
 #include "engine/render/null_renderer.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine::render {
 namespace {

@@ -1,8 +1,8 @@
 // Pictures made in code: where each shape has ink, and the plain fallback for a missing file.
-#include <gtest/gtest.h>
-
 #include "engine/core/log.hpp"
 #include "engine/render/sprite_raster.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine::render {
 namespace {
@@ -16,8 +16,8 @@ TEST(SpriteRaster, RoundedRectangleHasClearCornersAndSolidEdges) {
     ASSERT_EQ(image.width, 64);
     EXPECT_EQ(AlphaAt(image, 0, 0), 0.0f);
     EXPECT_EQ(AlphaAt(image, 63, 63), 0.0f);
-    EXPECT_EQ(AlphaAt(image, 32, 0), 1.0f);   // middle of the top edge
-    EXPECT_EQ(AlphaAt(image, 0, 32), 1.0f);   // middle of the left edge
+    EXPECT_EQ(AlphaAt(image, 32, 0), 1.0f); // middle of the top edge
+    EXPECT_EQ(AlphaAt(image, 0, 32), 1.0f); // middle of the left edge
     EXPECT_EQ(AlphaAt(image, 32, 32), 1.0f);
     const Color c = image.Get(32, 32);
     EXPECT_EQ(c, Color::White()) << "shapes are white, tinted when drawn";
@@ -49,13 +49,16 @@ TEST(SpriteRaster, EdgesAreAntiAliased) {
 TEST(SpriteRaster, GradientsRunFromTheirFirstToTheirSecondColour) {
     const Color red = Color::Rgb(255, 0, 0);
     const Color blue = Color::Rgb(0, 0, 255);
-    const Image vertical = RasterizeSprite(Sprite::Gradient(red, blue, GradientDirection::Vertical, 32));
-    EXPECT_GT(vertical.Get(16, 31).r, 0.95f);  // bottom row
-    EXPECT_GT(vertical.Get(16, 0).b, 0.95f);   // top row
-    const Image horizontal = RasterizeSprite(Sprite::Gradient(red, blue, GradientDirection::Horizontal, 32));
+    const Image vertical =
+        RasterizeSprite(Sprite::Gradient(red, blue, GradientDirection::Vertical, 32));
+    EXPECT_GT(vertical.Get(16, 31).r, 0.95f); // bottom row
+    EXPECT_GT(vertical.Get(16, 0).b, 0.95f);  // top row
+    const Image horizontal =
+        RasterizeSprite(Sprite::Gradient(red, blue, GradientDirection::Horizontal, 32));
     EXPECT_GT(horizontal.Get(0, 16).r, 0.95f);
     EXPECT_GT(horizontal.Get(31, 16).b, 0.95f);
-    const Image radial = RasterizeSprite(Sprite::Gradient(red, blue, GradientDirection::Radial, 32));
+    const Image radial =
+        RasterizeSprite(Sprite::Gradient(red, blue, GradientDirection::Radial, 32));
     EXPECT_GT(radial.Get(16, 16).r, 0.9f);
     EXPECT_GT(radial.Get(0, 0).b, 0.95f);
 }
@@ -64,7 +67,8 @@ TEST(SpriteRaster, EveryIconHasInkAndClearCorners) {
     for (int k = 0; k <= static_cast<int>(IconKind::Diamond); ++k) {
         const Image icon = RasterizeSprite(Sprite::Icon(static_cast<IconKind>(k), 64));
         float ink = 0.0f;
-        for (std::size_t i = 3; i < icon.rgba.size(); i += 4) ink += icon.rgba[i] / 255.0f;
+        for (std::size_t i = 3; i < icon.rgba.size(); i += 4)
+            ink += icon.rgba[i] / 255.0f;
         EXPECT_GT(ink, 64.0f * 64.0f * 0.05f) << "icon " << k;
         EXPECT_LT(ink, 64.0f * 64.0f * 0.8f) << "icon " << k;
         EXPECT_EQ(AlphaAt(icon, 0, 0), 0.0f) << "icon " << k;

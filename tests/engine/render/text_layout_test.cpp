@@ -1,15 +1,15 @@
 // Text layout with a font of fixed metrics: alignment, line breaks, wrapping and UTF-8.
-#include <gtest/gtest.h>
-
 #include "engine/render/text_layout.hpp"
 #include "engine/render/utf8.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine::render {
 namespace {
 
 // Every glyph is 10 px wide at size 20 (scaled with the size); ascent 16, descent 4, lines 24.
 class FixedFont : public GlyphMetricsSource {
-public:
+  public:
     FontMetrics Metrics(int size) override {
         const float k = static_cast<float>(size) / 20.0f;
         return {16 * k, 4 * k, 24 * k};
@@ -72,10 +72,10 @@ TEST(TextLayout, CentredBlockOfTwoLinesStaysCentred) {
 TEST(TextLayout, WrapBreaksAtSpacesToFitTheWidth) {
     FixedFont font;
     TextItem t = Text("aaaa bbbb cccc", HAlign::Left, VAlign::Top);
-    t.rect.width = 95;  // "aaaa bbbb" is 90 wide
+    t.rect.width = 95; // "aaaa bbbb" is 90 wide
     t.wrap = true;
     EXPECT_EQ(LayoutText(t, font).lineWidths, (std::vector<float>{90, 40}));
-    t.rect.width = 30;  // words wider than the rect still get a line each
+    t.rect.width = 30; // words wider than the rect still get a line each
     EXPECT_EQ(LayoutText(t, font).lineWidths, (std::vector<float>{40, 40, 40}));
     t.wrap = false;
     EXPECT_EQ(LayoutText(t, font).lineWidths, (std::vector<float>{140}));
@@ -83,8 +83,10 @@ TEST(TextLayout, WrapBreaksAtSpacesToFitTheWidth) {
 
 // "AV" tucks together by 3 px.
 class KerningFont : public FixedFont {
-public:
-    float Kerning(char32_t l, char32_t r, int) override { return l == U'A' && r == U'V' ? -3.0f : 0.0f; }
+  public:
+    float Kerning(char32_t l, char32_t r, int) override {
+        return l == U'A' && r == U'V' ? -3.0f : 0.0f;
+    }
 };
 
 TEST(TextLayout, KerningMovesThePairAndCountsInTheLineWidth) {
@@ -119,12 +121,13 @@ TEST_P(Utf8Test, Decodes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8Test,
     testing::Values(Utf8Case{"Lv 1", U"Lv 1"}, Utf8Case{"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
-                    Utf8Case{"\xE2\x82\xAC", U"\u20AC"}, Utf8Case{"\xF0\x9F\x92\x8E", U"\U0001F48E"},
-                    Utf8Case{"a\xFFz", U"a\uFFFDz"},            // a byte that starts nothing
-                    Utf8Case{"a\xC3", U"a\uFFFD"},              // cut off at the end
-                    Utf8Case{"\xC0\xAF", U"\uFFFD\uFFFD"},      // overlong
-                    Utf8Case{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
-                    Utf8Case{"\xE2\x28\xA1", U"\uFFFD(\uFFFD"}));     // bad continuation
+                    Utf8Case{"\xE2\x82\xAC", U"\u20AC"},
+                    Utf8Case{"\xF0\x9F\x92\x8E", U"\U0001F48E"},
+                    Utf8Case{"a\xFFz", U"a\uFFFDz"},                 // a byte that starts nothing
+                    Utf8Case{"a\xC3", U"a\uFFFD"},                   // cut off at the end
+                    Utf8Case{"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong
+                    Utf8Case{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, // a surrogate
+                    Utf8Case{"\xE2\x28\xA1", U"\uFFFD(\uFFFD"}));    // bad continuation
 
 } // namespace
 } // namespace engine::render

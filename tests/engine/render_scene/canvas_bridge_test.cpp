@@ -1,6 +1,4 @@
 // From the interface's draw items to the canvas draw list.
-#include <gtest/gtest.h>
-
 #include "engine/core/log.hpp"
 #include "engine/render_scene/canvas_bridge.hpp"
 #include "engine/render_scene/scene_renderer.hpp"
@@ -10,6 +8,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine::render {
 namespace {
@@ -31,10 +31,12 @@ TEST(CanvasBridge, ConvertsEverySpriteShape) {
         {"gradient", ui::Sprite::Gradient(a, b, ui::GradientDirection::Radial, 16),
          Sprite::Gradient(a, b, GradientDirection::Radial, 16)},
         {"icon", ui::Sprite::Icon("star", 40), Sprite::Icon(IconKind::Star, 40)},
-        {"file", ui::Sprite::FromFile("pictures/hero.png"), Sprite::FromFile("assets/pictures/hero.png")},
+        {"file", ui::Sprite::FromFile("pictures/hero.png"),
+         Sprite::FromFile("assets/pictures/hero.png")},
     };
     CanvasBridge bridge("assets");
-    for (const ConvertCase& c : cases) EXPECT_EQ(bridge.Convert(c.in), c.out) << c.name;
+    for (const ConvertCase& c : cases)
+        EXPECT_EQ(bridge.Convert(c.in), c.out) << c.name;
 }
 
 TEST(CanvasBridge, UnknownIconIsPlainAndReportedOnce) {
@@ -124,7 +126,8 @@ TEST(CanvasBridge, TheSceneRendererPutsTheInterfaceIntoEachFrame) {
     const auto& first = frame.canvas.Items()[order[0]];
     const auto& last = frame.canvas.Items()[order[2]];
     EXPECT_EQ(std::get<QuadItem>(first.item).color, Color::Black()) << "the back canvas first";
-    EXPECT_TRUE(std::holds_alternative<TextItem>(frame.canvas.Items()[order[1]].item)) << "children over parents";
+    EXPECT_TRUE(std::holds_alternative<TextItem>(frame.canvas.Items()[order[1]].item))
+        << "children over parents";
     EXPECT_EQ(last.sortingOrder, 5);
     EXPECT_NEAR(std::get<QuadItem>(last.item).color.a, 0.5f, 1e-6f) << "the group's alpha";
 }

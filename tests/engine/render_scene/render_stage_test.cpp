@@ -1,10 +1,10 @@
 // The render stage draws each frame the runtime steps, at the target's current size.
-#include <gtest/gtest.h>
-
 #include "engine/camera/camera.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/render_scene/mesh_renderer.hpp"
 #include "engine/render_scene/render_stage.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine::render {
 namespace {

@@ -1,6 +1,4 @@
 // From scene objects to a render frame: what is collected, where, and through which camera.
-#include <gtest/gtest.h>
-
 #include "engine/anim/particle_effect.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/render_scene/blob_shadow_caster.hpp"
@@ -8,11 +6,13 @@
 #include "engine/render_scene/scene_renderer.hpp"
 #include "engine/scene/runtime.hpp"
 
+#include <gtest/gtest.h>
+
 namespace engine::render {
 namespace {
 
 class SceneRendererTest : public testing::Test {
-protected:
+  protected:
     SceneRendererTest() {
         rt.AddSceneToBuild("main", nullptr);
         rt.LoadSceneNow(0);
@@ -57,7 +57,8 @@ TEST_F(SceneRendererTest, CollectsEnabledMeshesOfActiveObjectsAtTheirWorldPlacem
     EXPECT_EQ(frame.meshes[0].mesh, BuiltinMesh(MeshKind::Sphere));
     EXPECT_EQ(Vec3(frame.meshes[0].world[3]), (Vec3{1, 2, 3}));
     EXPECT_EQ(frame.meshes[1].mesh, BuiltinMesh(MeshKind::Cone));
-    EXPECT_EQ(Vec3(frame.meshes[1].world[3]), (Vec3{1, 3, 3})) << "child placement composes with the parent's";
+    EXPECT_EQ(Vec3(frame.meshes[1].world[3]), (Vec3{1, 3, 3}))
+        << "child placement composes with the parent's";
     EXPECT_EQ(frame.meshes[1].material.baseColor, Color::Rgb(255, 0, 0));
     EXPECT_EQ(frame.width, 720);
 }
@@ -125,7 +126,8 @@ TEST_F(SceneRendererTest, LiveParticlesOfEffectsBecomeBillboardsInTheWorld) {
     ASSERT_EQ(frame.particles.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         const Vec3 world = effect.WorldPosition(i);
-        EXPECT_NEAR(glm::length(frame.particles[i].position - world), 0.0f, 1e-4f) << "local space placed in the world";
+        EXPECT_NEAR(glm::length(frame.particles[i].position - world), 0.0f, 1e-4f)
+            << "local space placed in the world";
         EXPECT_EQ(frame.particles[i].color, effect.particles().color[i]);
     }
 }
@@ -137,7 +139,7 @@ TEST_F(SceneRendererTest, OtherModulesAddToEachFrame) {
         frame.particles.push_back({});
     });
     RenderFrame frame = Collect();
-    renderer.Collect(frame, 10, 10);  // reusing a frame starts it afresh
+    renderer.Collect(frame, 10, 10); // reusing a frame starts it afresh
     EXPECT_EQ(raised, 2);
     EXPECT_EQ(frame.particles.size(), 1u);
 }

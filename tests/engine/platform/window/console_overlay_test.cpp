@@ -1,9 +1,8 @@
 // The console overlay: hidden unless visible, newest entries shown, above every canvas.
-#include <gtest/gtest.h>
+#include "engine/platform/window/console_overlay.hpp"
 
 #include <fmt/format.h>
-
-#include "engine/platform/window/console_overlay.hpp"
+#include <gtest/gtest.h>
 
 namespace engine::platform {
 namespace {
@@ -33,7 +32,7 @@ TEST(ConsoleOverlay, ShowsEntriesInTheirColoursOnTopOfEverything) {
     list.Add(1000, render::QuadItem{});
     AppendConsoleOverlay(console, 720, 1280, list);
     const auto texts = Texts(list);
-    ASSERT_EQ(texts.size(), 3u);  // heading and two entries
+    ASSERT_EQ(texts.size(), 3u); // heading and two entries
     EXPECT_EQ(texts[1]->text, "[Ads] RewardedVideo: loaded");
     EXPECT_EQ(texts[1]->color, ToColor(ConsoleColor::Green));
     EXPECT_EQ(texts[2]->text, "Level: start");
@@ -43,7 +42,8 @@ TEST(ConsoleOverlay, ShowsEntriesInTheirColoursOnTopOfEverything) {
 
 TEST(ConsoleOverlay, KeepsOnlyTheNewestEntriesThatFit) {
     LogConsole console(500);
-    for (int i = 0; i < 500; ++i) console.Add({"Entry", fmt::format("{}", i), "", ConsoleColor::White});
+    for (int i = 0; i < 500; ++i)
+        console.Add({"Entry", fmt::format("{}", i), "", ConsoleColor::White});
     console.SetVisible(true);
     render::CanvasDrawList list;
     AppendConsoleOverlay(console, 720, 1280, list);
@@ -51,7 +51,8 @@ TEST(ConsoleOverlay, KeepsOnlyTheNewestEntriesThatFit) {
     ASSERT_GT(texts.size(), 10u);
     ASSERT_LT(texts.size(), 100u);
     EXPECT_EQ(texts.back()->text, "Entry: 499");
-    for (const auto* t : texts) EXPECT_GE(t->rect.y, 1280 * 0.5f) << "inside the panel";
+    for (const auto* t : texts)
+        EXPECT_GE(t->rect.y, 1280 * 0.5f) << "inside the panel";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Frame pacing against a clock the test moves by hand.
-#include <gtest/gtest.h>
-
 #include "engine/platform/window/frame_pacer.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine::platform {
 namespace {
@@ -10,11 +10,11 @@ using namespace std::chrono_literals;
 using Clock = FramePacer::Clock;
 
 TEST(FramePacer, WaitsOutTheRestOfEachFrame) {
-    FramePacer pacer(50);  // 20 ms frames
+    FramePacer pacer(50); // 20 ms frames
     const Clock::time_point t0{};
-    EXPECT_EQ(pacer.NextWait(t0), 0ms);             // first frame: due now
-    EXPECT_EQ(pacer.NextWait(t0 + 5ms), 15ms);      // the frame took 5 ms
-    EXPECT_EQ(pacer.NextWait(t0 + 40ms + 1ms), 0ms);  // 1 ms late: no wait, schedule kept
+    EXPECT_EQ(pacer.NextWait(t0), 0ms);              // first frame: due now
+    EXPECT_EQ(pacer.NextWait(t0 + 5ms), 15ms);       // the frame took 5 ms
+    EXPECT_EQ(pacer.NextWait(t0 + 40ms + 1ms), 0ms); // 1 ms late: no wait, schedule kept
     EXPECT_EQ(pacer.NextWait(t0 + 50ms), 10ms);
 }
 

@@ -1,8 +1,8 @@
 // SDL's mouse and finger events as pointer events: ids, phases, y-up drawable pixels.
-#include <gtest/gtest.h>
-
 #include "engine/platform/window/pointer_input.hpp"
 #include "engine/platform/window/window_input.hpp"
+
+#include <gtest/gtest.h>
 
 namespace engine::platform {
 namespace {
@@ -54,14 +54,14 @@ void ExpectEvents(const std::vector<PointerEvent>& events, const std::vector<Exp
 
 TEST(PointerInput, MouseIsThePrimaryPointerInYUpDrawablePixels) {
     PointerInput input;
-    input.Handle(MouseMotion(10, 10), kScale);  // hovering: position only
+    input.Handle(MouseMotion(10, 10), kScale); // hovering: position only
     EXPECT_TRUE(input.TakeEvents().empty());
     input.Handle(MouseButton(true, 0, 0), kScale);
     input.Handle(MouseMotion(180, 320), kScale);
     input.Handle(MouseButton(false, 359, 639), kScale);
     const auto events = input.TakeEvents();
     ExpectEvents(events, {{Phase::Down, 0}, {Phase::Move, 0}, {Phase::Up, 0}});
-    EXPECT_EQ(events[0].position, (Vec2{1, 1279}));  // top-left pixel of the window
+    EXPECT_EQ(events[0].position, (Vec2{1, 1279})); // top-left pixel of the window
     EXPECT_EQ(events[1].position, (Vec2{361, 639}));
     EXPECT_EQ(events[2].position, (Vec2{719, 1}));
     EXPECT_EQ(input.PrimaryPosition(), (Vec2{719, 1}));
@@ -71,7 +71,7 @@ TEST(PointerInput, MouseIsThePrimaryPointerInYUpDrawablePixels) {
 TEST(PointerInput, OtherButtonsRepeatsAndSynthesisedEventsAreIgnored) {
     PointerInput input;
     input.Handle(MouseButton(true, 5, 5, SDL_BUTTON_RIGHT), kScale);
-    input.Handle(MouseButton(false, 5, 5), kScale);  // up without down
+    input.Handle(MouseButton(false, 5, 5), kScale); // up without down
     SDL_Event fromTouch = MouseButton(true, 5, 5);
     fromTouch.button.which = SDL_TOUCH_MOUSEID;
     input.Handle(fromTouch, kScale);
@@ -110,12 +110,12 @@ TEST(PointerInput, FirstFingerIsPrimaryAndLaterFingersGetTheirOwnIds) {
 TEST(PointerInput, MouseAndPrimaryFingerDoNotFightOverIdZero) {
     PointerInput input;
     input.Handle(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), kScale);
-    input.Handle(MouseButton(true, 1, 1), kScale);  // ignored: the finger holds id 0
+    input.Handle(MouseButton(true, 1, 1), kScale); // ignored: the finger holds id 0
     input.Handle(MouseMotion(2, 2), kScale);
     input.Handle(Finger(SDL_FINGERUP, 5, 0.5f, 0.5f), kScale);
     ExpectEvents(input.TakeEvents(), {{Phase::Down, 0}, {Phase::Up, 0}});
     input.Handle(MouseButton(true, 1, 1), kScale);
-    input.Handle(Finger(SDL_FINGERDOWN, 6, 0.5f, 0.5f), kScale);  // mouse holds id 0
+    input.Handle(Finger(SDL_FINGERDOWN, 6, 0.5f, 0.5f), kScale); // mouse holds id 0
     ExpectEvents(input.TakeEvents(), {{Phase::Down, 0}, {Phase::Down, 1}});
 }
 
@@ -144,7 +144,7 @@ SDL_Event WindowEvent(Uint8 what) {
 TEST(WindowInput, EscapeQuitsAndF1TogglesTheConsole) {
     WindowInput input;
     input.Handle(Key(SDLK_F1), kScale);
-    input.Handle(Key(SDLK_F1, 1), kScale);  // held key repeats do not toggle again
+    input.Handle(Key(SDLK_F1, 1), kScale); // held key repeats do not toggle again
     EXPECT_TRUE(input.TakeConsoleToggle());
     EXPECT_FALSE(input.TakeConsoleToggle());
     input.Handle(Key(SDLK_F1), kScale);
@@ -177,9 +177,11 @@ SDL_Event App(Uint32 type) {
 
 TEST(WindowInput, PausesInTheBackgroundUntilBack) {
     const PauseCase cases[] = {
-        {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_RESTORED)},
+        {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
+         WindowEvent(SDL_WINDOWEVENT_RESTORED)},
         {"hidden", WindowEvent(SDL_WINDOWEVENT_HIDDEN), WindowEvent(SDL_WINDOWEVENT_SHOWN)},
-        {"unfocused", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
+        {"unfocused", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+         WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
         {"background", App(SDL_APP_DIDENTERBACKGROUND), App(SDL_APP_DIDENTERFOREGROUND)},
     };
     for (const PauseCase& c : cases) {

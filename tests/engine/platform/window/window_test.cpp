@@ -1,11 +1,10 @@
 // A real window through SDL's offscreen driver (no display needed): context, drawing, reading
 // back, presenting and polling.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
 #include "engine/platform/window/window.hpp"
 #include "engine/render/gl/gl_renderer.hpp"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace engine::platform {
 namespace {
@@ -35,7 +34,7 @@ TEST(Window, OpensWithAContextTheRendererDrawsInto) {
     EXPECT_EQ(image->Get(1, 1), Color::Rgb(0, 128, 255));
     EXPECT_FALSE(window->Input().QuitRequested());
     EXPECT_FALSE(window->Input().Paused());
-    renderer.reset();  // before its context goes with the window
+    renderer.reset(); // before its context goes with the window
 }
 
 } // namespace

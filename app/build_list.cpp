@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "game/scenes/StoreScene.hpp"
+#include "game/scenes/level/LevelCheck.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
 
 #include <algorithm>
@@ -17,23 +18,12 @@ std::filesystem::path AssetsFolder() {
     return SUITUP_DEFAULT_ASSETS_DIR;
 }
 
-std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& levelsFolder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(levelsFolder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    if (ec)
-        engine::log::Warning("no level files: cannot read the folder '{}' ({})",
-                             levelsFolder.string(), ec.message());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 void RegisterBuildList(engine::Runtime& runtime, const game::GameServices& services,
                        const std::filesystem::path& assetsFolder) {
     runtime.AddSceneToBuild(std::string(game::kMainSceneName), game::MainSceneBuilder(services));
-    for (const auto& file : LevelFiles(assetsFolder / "levels")) {
+    const auto files = game::level::LevelFiles(assetsFolder / "levels");
+    if (files.empty()) engine::log::Warning("no level files in '{}'", (assetsFolder / "levels").string());
+    for (const auto& file : files) {
         // Messages name the file as the game's folder knows it: assets/levels/01.json.
         const std::string shown =
             (std::filesystem::path("assets/levels") / file.filename()).string();

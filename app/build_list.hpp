@@ -16,9 +16,6 @@ namespace app {
 // The game's assets: $SUITUP_ASSETS_DIR when set, else the source tree's assets folder.
 std::filesystem::path AssetsFolder();
 
-// The level files of a levels folder, in name order; none (with a log line) when it is missing.
-std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& levelsFolder);
-
 void RegisterBuildList(engine::Runtime& runtime, const game::GameServices& services,
                        const std::filesystem::path& assetsFolder);
 

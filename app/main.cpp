@@ -1,5 +1,7 @@
-// suitup: the game in a window or headless, and the prefs tool. See docs/command-line.md.
+// suitup: the game in a window or headless, the prefs tool and the level check. See docs/command-line.md.
 
+#include "build_list.hpp"
+#include "game/scenes/level/LevelCheck.hpp"
 #include "options.hpp"
 #include "prefs_command.hpp"
 #include "run.hpp"
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
         }
         if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))
             return app::RunPrefsCommand(*prefs, std::cout, std::cerr);
+        if (std::holds_alternative<app::LevelsOptions>(command))
+            return game::level::CheckLevels(app::AssetsFolder() / "levels", std::cout) == 0 ? 0 : 1;
         return app::RunGame(std::get<app::RunOptions>(command));
     } catch (const std::exception& e) {
         // Nothing should get here; if something does, say what instead of aborting.

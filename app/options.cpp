@@ -134,6 +134,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         c.Next();
         return ParsePrefs(c);
     }
+    if (!c.Done() && args.front() == "levels") {
+        c.Next();
+        if (c.Done()) return CommandLineError{"levels: expected --check"};
+        const std::string_view arg = c.Next();
+        if (arg != "--check") return CommandLineError{fmt::format("levels: unknown argument '{}'", arg)};
+        if (!c.Done()) return CommandLineError{fmt::format("levels: unknown argument '{}'", c.Next())};
+        return LevelsOptions{};
+    }
     RunOptions o;
     while (!c.Done()) {
         const std::string_view arg = c.Next();
@@ -170,6 +178,7 @@ std::string_view Usage() {
     --ads SPEC       simulated ad network: fill=always|never|after:S, video=S, outcome=watch|skip
   suitup prefs [--profile DIR] [--get KEY | --set KEY=VALUE | --reset]
                                       print all keys as one JSON object, or read/write/clear
+  suitup levels --check               read every level file and say what is wrong
 )";
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The command line: a game run (window or headless) or the prefs tool. Parsing never exits or
+// The command line: a game run (window or headless), the prefs tool or the level check. Parsing never exits or
 // throws; a bad argument comes back as a message naming it.
 
 #include "engine/platform/services/ad_network_settings.hpp"
@@ -35,13 +35,16 @@ struct PrefsOptions {
     std::string value; // Set only
 };
 
+// `suitup levels --check`: every level file read and checked.
+struct LevelsOptions {};
+
 struct HelpRequest {};
 
 struct CommandLineError {
     std::string message;
 };
 
-using CommandLine = std::variant<RunOptions, PrefsOptions, HelpRequest, CommandLineError>;
+using CommandLine = std::variant<RunOptions, PrefsOptions, LevelsOptions, HelpRequest, CommandLineError>;
 
 // `args` without the program's name.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);

@@ -35,7 +35,9 @@ CameraController::~CameraController() {
     if (gInstance.Get() == this) gInstance = nullptr;
 }
 
-CameraController* CameraController::Instance() { return gInstance.Get(); }
+CameraController* CameraController::Instance() {
+    return gInstance.Get();
+}
 
 void CameraController::Awake() {
     if (!gInstance) {
@@ -66,7 +68,8 @@ void CameraController::OnDestroy() {
     if (gInstance.Get() == this) gInstance = nullptr;
 }
 
-void CameraController::SetCamers(VirtualCamera* fight, VirtualCamera* lastPunch, VirtualCamera* finish) {
+void CameraController::SetCamers(VirtualCamera* fight, VirtualCamera* lastPunch,
+                                 VirtualCamera* finish) {
     fightCamera = fight;
     fightCameraLastPunch = lastPunch;
     finishCamera = finish;
@@ -112,7 +115,8 @@ void CameraController::SetFightCamera() {
 }
 
 void CameraController::SetLastPunchCamera() {
-    StartRoutine(DisableCamerasControl([this] { SetPriority(fightCameraLastPunch, kLivePriority); }));
+    StartRoutine(
+        DisableCamerasControl([this] { SetPriority(fightCameraLastPunch, kLivePriority); }));
 }
 
 void CameraController::SetFinishCamera() {
@@ -128,16 +132,22 @@ void CameraController::OnLevelStart(int /*level*/) {
     SetRunCamera();
 }
 
-void CameraController::OnRestart() { SetDollyPosition(0.0f); }
+void CameraController::OnRestart() {
+    SetDollyPosition(0.0f);
+}
 
-void CameraController::OnLoadStore() { SetStoreCamera(); }
+void CameraController::OnLoadStore() {
+    SetStoreCamera();
+}
 
 void CameraController::OnPointer(const engine::PointerEvent& event) {
     if (event.phase == engine::PointerEvent::Phase::Down && event.pointerId == 0)
         pressFrame_ = time().FrameCount();
 }
 
-bool CameraController::PressBeganThisFrame() const { return pressFrame_ == time().FrameCount(); }
+bool CameraController::PressBeganThisFrame() const {
+    return pressFrame_ == time().FrameCount();
+}
 
 void CameraController::SetDollyPosition(float position) {
     if (TrackedDolly* dolly = cinematickTrackedDolly.Get()) dolly->pathPosition = position;
@@ -147,8 +157,8 @@ engine::Routine CameraController::DisableCamerasControl(Callback callback) {
     // Before the first level has handed over its cameras, and between a level's unloading and
     // the next one's hand-over, every switch waits here.
     if (!fightCamera) co_await engine::WaitUntil{[this] { return static_cast<bool>(fightCamera); }};
-    for (const auto* camera : {&StoreCamera, &runcCamera, &cinematickCamera, &fightCamera, &finishCamera,
-                               &fightCameraLastPunch})
+    for (const auto* camera : {&StoreCamera, &runcCamera, &cinematickCamera, &fightCamera,
+                               &finishCamera, &fightCameraLastPunch})
         SetPriority(*camera, 0);
     if (callback) callback();
 }

@@ -10,12 +10,12 @@
 //
 // One director lives for the whole run; a second one destroys its own scene object.
 
-#include <functional>
-
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
+
+#include <functional>
 
 namespace engine {
 class Transform;
@@ -30,7 +30,7 @@ class DollyPath;
 namespace game {
 
 class CameraController : public engine::Component {
-public:
+  public:
     static constexpr int kLivePriority = 999;
     // Dolly path positions of the cinematic ride, and its speed in units per second.
     static constexpr float kDollyEnd = 4.0f;
@@ -40,7 +40,8 @@ public:
     static constexpr float kRigidHold = 0.2f;
     static constexpr float kRunSoftZoneWidth = 2.0f;
 
-    CameraController(engine::camera::VirtualCamera& storeCamera, engine::camera::VirtualCamera& runCamera,
+    CameraController(engine::camera::VirtualCamera& storeCamera,
+                     engine::camera::VirtualCamera& runCamera,
                      engine::camera::VirtualCamera& cinematicCamera);
     ~CameraController() override;
 
@@ -52,11 +53,13 @@ public:
     void OnDestroy() override;
 
     // The level's three battle cameras, handed over on the level's first frame.
-    void SetCamers(engine::camera::VirtualCamera* fightCamera, engine::camera::VirtualCamera* lastPunchCamera,
+    void SetCamers(engine::camera::VirtualCamera* fightCamera,
+                   engine::camera::VirtualCamera* lastPunchCamera,
                    engine::camera::VirtualCamera* finishCamera);
     // The run camera follows and looks at the pointer, the cinematic camera looks at the hero
     // and rides the hero's dolly path.
-    void SetStartCamera(engine::Transform* point, engine::Transform* player, engine::camera::DollyPath* path);
+    void SetStartCamera(engine::Transform* point, engine::Transform* player,
+                        engine::camera::DollyPath* path);
     void SetupFinishCamera(engine::Transform* enemy);
 
     void SetRunCamera();
@@ -65,7 +68,7 @@ public:
     void SetFinishCamera();
     void SetCinematickCamera();
 
-private:
+  private:
     using Callback = std::function<void()>;
 
     void SetStoreCamera();

@@ -1,10 +1,10 @@
 #include "game/camera/CameraParallax.hpp"
 
-#include <algorithm>
-
 #include "engine/platform/services/services.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/time/time.hpp"
+
+#include <algorithm>
 
 namespace game {
 
@@ -15,15 +15,20 @@ float ClampTo(float value, engine::Vec2 limits) {
 }
 } // namespace
 
-void CameraParallax::Start() { runtime().Module<engine::Services>().gyroscope().SetEnabled(true); }
+void CameraParallax::Start() {
+    runtime().Module<engine::Services>().gyroscope().SetEnabled(true);
+}
 
 CameraParallax::InputData CameraParallax::GetInputData() const {
-    const engine::Vec3 rate = runtime().Module<engine::Services>().gyroscope().RotationRateUnbiased();
+    const engine::Vec3 rate =
+        runtime().Module<engine::Services>().gyroscope().RotationRateUnbiased();
     const float dt = time().DeltaTime();
     return {-(rate.x * smoothSpeed * dt), -(rate.y * smoothSpeed * dt)};
 }
 
-float CameraParallax::FixAngle(float angle) { return angle > 180.0f ? angle - 360.0f : angle; }
+float CameraParallax::FixAngle(float angle) {
+    return angle > 180.0f ? angle - 360.0f : angle;
+}
 
 engine::Vec3 CameraParallax::FixEulerAngles(engine::Vec3 angles) {
     return {FixAngle(angles.x), FixAngle(angles.y), FixAngle(angles.z)};
@@ -34,13 +39,11 @@ void CameraParallax::Update() {
     if (engine::GameObject* parent = m_CameraParent.Get()) {
         engine::Transform& t = parent->transform();
         const engine::Vec3 a = FixEulerAngles(t.localEulerAngles());
-        t.SetLocalEulerAngles(
-            {a.x, ClampTo(a.y + input.horizontal, m_YAngleMinMax), a.z});
+        t.SetLocalEulerAngles({a.x, ClampTo(a.y + input.horizontal, m_YAngleMinMax), a.z});
     }
     engine::Transform& own = transform();
     const engine::Vec3 a = FixEulerAngles(own.localEulerAngles());
-    own.SetLocalEulerAngles(
-        {ClampTo(a.x + input.vertical, m_XAngleMinMax), a.y, a.z});
+    own.SetLocalEulerAngles({ClampTo(a.x + input.vertical, m_XAngleMinMax), a.y, a.z});
 }
 
 } // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 class CameraParallax : public engine::Cloneable<CameraParallax> {
-public:
+  public:
     // The angle changes of one frame, degrees.
     struct InputData {
         float vertical = 0.0f;
@@ -29,7 +29,7 @@ public:
     engine::Vec2 m_XAngleMinMax{-3.0f, 3.0f};
     engine::Vec2 m_YAngleMinMax{-3.0f, 3.0f};
 
-private:
+  private:
     InputData GetInputData() const;
     // Angles read back from a rotation lie in 0 .. 360; limits are written around 0.
     static engine::Vec3 FixEulerAngles(engine::Vec3 angles);

@@ -9,7 +9,8 @@ namespace game {
 void LevelCameraController::Start() {
     CameraController* director = CameraController::Instance();
     if (!director) {
-        engine::log::Warning("{}: there is no camera director to hand the level's cameras to", DebugName());
+        engine::log::Warning("{}: there is no camera director to hand the level's cameras to",
+                             DebugName());
         return;
     }
     director->SetCamers(fightCamera.Get(), fightCameraLastPunch.Get(), finishCamera.Get());

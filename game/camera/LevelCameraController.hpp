@@ -12,9 +12,10 @@ class VirtualCamera;
 namespace game {
 
 class LevelCameraController : public engine::Cloneable<LevelCameraController> {
-public:
+  public:
     LevelCameraController() = default;
-    LevelCameraController(engine::camera::VirtualCamera& fight, engine::camera::VirtualCamera& lastPunch,
+    LevelCameraController(engine::camera::VirtualCamera& fight,
+                          engine::camera::VirtualCamera& lastPunch,
                           engine::camera::VirtualCamera& finish)
         : fightCamera(&fight), fightCameraLastPunch(&lastPunch), finishCamera(&finish) {}
 

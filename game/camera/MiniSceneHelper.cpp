@@ -1,26 +1,33 @@
 #include "game/camera/MiniSceneHelper.hpp"
 
-#include <algorithm>
-
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/time/time.hpp"
 
+#include <algorithm>
+
 namespace game {
 
-void MiniSceneHelper::Start() { gameObject().SetActive(false); }
+void MiniSceneHelper::Start() {
+    gameObject().SetActive(false);
+}
 
-void MiniSceneHelper::StartScene() { gameObject().SetActive(true); }
+void MiniSceneHelper::StartScene() {
+    gameObject().SetActive(true);
+}
 
-void MiniSceneHelper::StopScene() { gameObject().SetActive(false); }
+void MiniSceneHelper::StopScene() {
+    gameObject().SetActive(false);
+}
 
 void MiniSceneHelper::SetCamera(int position, float time, Callback callback) {
     const bool inList = position >= 0 && position < static_cast<int>(CameraPositions.size());
-    engine::GameObject* point = inList ? CameraPositions[static_cast<std::size_t>(position)].Get() : nullptr;
+    engine::GameObject* point =
+        inList ? CameraPositions[static_cast<std::size_t>(position)].Get() : nullptr;
     if (!point) {
-        engine::log::Error("{}.SetCamera: there is no camera position {} ({} positions)", DebugName(), position,
-                           CameraPositions.size());
+        engine::log::Error("{}.SetCamera: there is no camera position {} ({} positions)",
+                           DebugName(), position, CameraPositions.size());
         return;
     }
     engine::camera::Camera* main = engine::camera::Camera::Main(runtime());

@@ -3,18 +3,18 @@
 // or with a smooth move. The scene object starts deactivated; StartScene and StopScene show and
 // hide it. Interface controls and timelines call these; nothing in the game's code does.
 
-#include <functional>
-#include <vector>
-
 #include "engine/core/ref.hpp"
 #include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
 
+#include <functional>
+#include <vector>
+
 namespace game {
 
 class MiniSceneHelper : public engine::Cloneable<MiniSceneHelper> {
-public:
+  public:
     using Callback = std::function<void()>;
 
     MiniSceneHelper() = default;
@@ -32,10 +32,11 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> CameraPositions;
 
-private:
+  private:
     // The point is not needed: the move is to the new parent's origin.
-    engine::Routine SetCameraCor(engine::Ref<engine::GameObject> point, engine::Ref<engine::GameObject> camera,
-                                 float time, Callback callback);
+    engine::Routine SetCameraCor(engine::Ref<engine::GameObject> point,
+                                 engine::Ref<engine::GameObject> camera, float time,
+                                 Callback callback);
 };
 
 } // namespace game

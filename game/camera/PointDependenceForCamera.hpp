@@ -9,7 +9,7 @@
 namespace game {
 
 class PointDependenceForCamera : public engine::Cloneable<PointDependenceForCamera> {
-public:
+  public:
     PointDependenceForCamera() = default;
     explicit PointDependenceForCamera(engine::GameObject& target) : TransformForMoveTo(&target) {}
 

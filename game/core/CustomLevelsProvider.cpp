@@ -4,9 +4,13 @@
 
 namespace game {
 
-void CustomLevelsProvider::LoadLevel(int /*number*/) { OnLevelLoaded.Raise(); }
+void CustomLevelsProvider::LoadLevel(int /*number*/) {
+    OnLevelLoaded.Raise();
+}
 
-void CustomLevelsProvider::Reload() { OnLevelLoaded.Raise(); }
+void CustomLevelsProvider::Reload() {
+    OnLevelLoaded.Raise();
+}
 
 void CustomLevelsProvider::LoadStore() {
     engine::log::Error("CustomLevelsProvider.LoadStore: not implemented");

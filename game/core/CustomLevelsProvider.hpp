@@ -8,7 +8,7 @@
 namespace game {
 
 class CustomLevelsProvider : public engine::Component, public ILevelProvider {
-public:
+  public:
     int LevelsCount() const override { return 0; }
     void LoadLevel(int number) override;
     void Reload() override;

@@ -8,7 +8,7 @@
 namespace game {
 
 class ILevelProvider {
-public:
+  public:
     ILevelProvider() = default;
     ILevelProvider(const ILevelProvider&) = delete;
     ILevelProvider& operator=(const ILevelProvider&) = delete;

@@ -19,7 +19,9 @@ LevelsController::~LevelsController() {
     if (gInstance.Get() == this) gInstance = nullptr;
 }
 
-LevelsController* LevelsController::Instance() { return gInstance.Get(); }
+LevelsController* LevelsController::Instance() {
+    return gInstance.Get();
+}
 
 void LevelsController::Awake() {
     if (!gInstance) gInstance = this;
@@ -36,7 +38,8 @@ void LevelsController::Awake() {
     }
     // One frame later, so that GameC has published its Instance whatever the creation order.
     CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] {
-        if (GameC* game = GameC::Instance()) game->OnLoadStore.Add(this, &LevelsController::LoadStoreLevel);
+        if (GameC* game = GameC::Instance())
+            game->OnLoadStore.Add(this, &LevelsController::LoadStoreLevel);
     });
 }
 
@@ -46,7 +49,8 @@ void LevelsController::Start() {
 
 void LevelsController::OnDestroy() {
     // The OnLoadStore subscription stays; the event drops it with this component.
-    if (GameC* game = GameC::Instance()) game->OnLevelStart.Remove(this, &LevelsController::LoadLevel);
+    if (GameC* game = GameC::Instance())
+        game->OnLevelStart.Remove(this, &LevelsController::LoadLevel);
     if (ILevelProvider* provider = levelProvider())
         provider->OnLevelLoaded.Remove(this, &LevelsController::TriggerEvent);
     if (gInstance.Get() == this) gInstance = nullptr;
@@ -91,6 +95,8 @@ void LevelsController::LoadStoreLevel() {
     levelProvider()->LoadStore();
 }
 
-void LevelsController::TriggerEvent() { OnLevelLoaded.Raise(); }
+void LevelsController::TriggerEvent() {
+    OnLevelLoaded.Raise();
+}
 
 } // namespace game

@@ -15,7 +15,7 @@
 namespace game {
 
 class LevelsController : public engine::Component {
-public:
+  public:
     ~LevelsController() override;
 
     // The first LevelsController created; nothing once it is destroyed.
@@ -37,7 +37,7 @@ public:
     OwnedEvent<LevelsController> OnLevelLoadingStart{"OnLevelLoadingStart"};
     OwnedEvent<LevelsController> OnLevelLoaded{"OnLevelLoaded"};
 
-private:
+  private:
     // Subscribed to GameC.OnLevelStart.
     void LoadLevel(int levelNumber);
     void Reload();

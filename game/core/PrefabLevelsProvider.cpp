@@ -17,7 +17,9 @@ void PrefabLevelsProvider::LoadLevel(int number) {
     OnLevelLoaded.Raise();
 }
 
-void PrefabLevelsProvider::Reload() { LoadLevel(currentLevelIndex_); }
+void PrefabLevelsProvider::Reload() {
+    LoadLevel(currentLevelIndex_);
+}
 
 void PrefabLevelsProvider::LoadStore() {
     engine::log::Error("PrefabLevelsProvider.LoadStore: not implemented");

@@ -2,18 +2,18 @@
 // A provider whose levels are object templates copied into the main scene: one copy at a time,
 // the previous one destroyed first. The copy is ready at once.
 
-#include <vector>
-
 #include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/template.hpp"
 #include "game/core/ILevelProvider.hpp"
 
+#include <vector>
+
 namespace game {
 
 class PrefabLevelsProvider : public engine::Component, public ILevelProvider {
-public:
+  public:
     PrefabLevelsProvider() = default;
     explicit PrefabLevelsProvider(std::vector<engine::Template> levelTemplates)
         : levels(std::move(levelTemplates)) {}
@@ -29,7 +29,7 @@ public:
     engine::GameObject* currentLevel() const { return currentLevel_.Get(); }
     int currentLevelIndex() const { return currentLevelIndex_; }
 
-private:
+  private:
     engine::Ref<engine::GameObject> currentLevel_;
     int currentLevelIndex_ = 0;
 };

@@ -1,11 +1,11 @@
 #include "game/core/SceneLevelsProvider.hpp"
 
-#include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/save/SLS.hpp"
 #include "game/save/SaveLoadData.hpp"
+
+#include <algorithm>
 
 namespace game {
 
@@ -22,8 +22,9 @@ int SceneLevelsProvider::LevelsCount() const {
 
 void SceneLevelsProvider::LoadLevel(int number) {
     if (number < 0 || number >= LevelsCount()) {
-        engine::log::Error("SceneLevelsProvider.LoadLevel: level {} is not in the build ({} level scenes)",
-                           number, LevelsCount());
+        engine::log::Error(
+            "SceneLevelsProvider.LoadLevel: level {} is not in the build ({} level scenes)", number,
+            LevelsCount());
         return;
     }
     // With a single level scene there is no second one to show instead of the first.
@@ -31,9 +32,13 @@ void SceneLevelsProvider::LoadLevel(int number) {
     Enqueue({Request::Level, number});
 }
 
-void SceneLevelsProvider::Reload() { Enqueue({Request::Reload, 0}); }
+void SceneLevelsProvider::Reload() {
+    Enqueue({Request::Reload, 0});
+}
 
-void SceneLevelsProvider::LoadStore() { Enqueue({Request::Store, 0}); }
+void SceneLevelsProvider::LoadStore() {
+    Enqueue({Request::Store, 0});
+}
 
 void SceneLevelsProvider::Enqueue(Pending pending) {
     pending_.push_back(pending);
@@ -45,9 +50,15 @@ engine::Routine SceneLevelsProvider::Pump() {
         const Pending next = pending_.front();
         pending_.pop_front();
         switch (next.request) {
-        case Request::Level: co_await LevelLoading(next.number); break;
-        case Request::Reload: co_await ReloadLoading(); break;
-        case Request::Store: co_await StoreLoading(); break;
+        case Request::Level:
+            co_await LevelLoading(next.number);
+            break;
+        case Request::Reload:
+            co_await ReloadLoading();
+            break;
+        case Request::Store:
+            co_await StoreLoading();
+            break;
         }
     }
 }
@@ -96,7 +107,8 @@ engine::Routine SceneLevelsProvider::UnloadAdditionalScenes(int from) {
     // The count is read again after each unload, which shifts the later scenes down: unloading
     // at the same position every time takes all of them.
     while (runtime().sceneCount() > from) {
-        const engine::SceneOperation unload = runtime().UnloadSceneAsync(runtime().GetSceneAt(from));
+        const engine::SceneOperation unload =
+            runtime().UnloadSceneAsync(runtime().GetSceneAt(from));
         co_await unload;
         if (!unload.Succeeded()) co_return; // already going, or refused (logged by the runtime)
     }
@@ -114,7 +126,8 @@ engine::Routine SceneLevelsProvider::TestSceneLoading() {
 }
 
 void SceneLevelsProvider::ActivateNewScene() {
-    if (activateNewScene && runtime().sceneCount() > 1) runtime().SetActiveScene(runtime().GetSceneAt(1));
+    if (activateNewScene && runtime().sceneCount() > 1)
+        runtime().SetActiveScene(runtime().GetSceneAt(1));
 }
 
 } // namespace game

@@ -7,16 +7,16 @@
 // loading starts once that one is in, so two level scenes are never loaded together.
 // A level scene that fails to build raises no OnLevelLoaded: the loading cover stays up.
 
-#include <deque>
-
 #include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/ILevelProvider.hpp"
 
+#include <deque>
+
 namespace game {
 
 class SceneLevelsProvider : public engine::Component, public ILevelProvider {
-public:
+  public:
     SceneLevelsProvider() = default;
     explicit SceneLevelsProvider(bool activate) : activateNewScene(activate) {}
 
@@ -34,7 +34,7 @@ public:
     // True while a request is running or waiting.
     bool Busy() const { return !pending_.empty() || pump_.IsRunning(); }
 
-private:
+  private:
     enum class Request { Level, Reload, Store };
     struct Pending {
         Request request;

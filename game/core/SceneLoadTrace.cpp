@@ -6,10 +6,10 @@
 namespace game {
 
 SceneLoadTrace::SceneLoadTrace(engine::Runtime& runtime)
-    : runtime_(runtime),
-      trace_(runtime.Module<engine::Trace>()),
+    : runtime_(runtime), trace_(runtime.Module<engine::Trace>()),
       loaded_(runtime.sceneLoaded.Add([this](const engine::Scene& s) { Record("load", s); })),
-      unloaded_(runtime.sceneUnloaded.Add([this](const engine::Scene& s) { Record("unload", s); })) {}
+      unloaded_(
+          runtime.sceneUnloaded.Add([this](const engine::Scene& s) { Record("unload", s); })) {}
 
 SceneLoadTrace::~SceneLoadTrace() {
     runtime_.sceneLoaded.Remove(loaded_);

@@ -15,13 +15,13 @@ class Trace;
 namespace game {
 
 class SceneLoadTrace {
-public:
+  public:
     explicit SceneLoadTrace(engine::Runtime& runtime);
     ~SceneLoadTrace();
     SceneLoadTrace(const SceneLoadTrace&) = delete;
     SceneLoadTrace& operator=(const SceneLoadTrace&) = delete;
 
-private:
+  private:
     void Record(const char* op, const engine::Scene& scene);
 
     engine::Runtime& runtime_;

@@ -46,7 +46,8 @@ VirtualCamera& MakeCinematicCamera(engine::GameObject& director) {
     camera.SetFieldOfView(50.0f);
     camera.SetPriority(0);
     // Positions 0 .. 4 of the ride are the waypoints of the hero's dolly path.
-    camera.SetBody<engine::camera::TrackedDolly>().positionUnits = engine::camera::PathUnits::Waypoints;
+    camera.SetBody<engine::camera::TrackedDolly>().positionUnits =
+        engine::camera::PathUnits::Waypoints;
     auto& composer = camera.SetAim<engine::camera::Composer>();
     composer.trackedObjectOffset = {0.0f, 1.2f, 0.0f};
     return camera;

@@ -16,11 +16,15 @@ void BuildStoreScene(engine::Scene& scene) {
     root.transform().SetPosition(StoreLayout::origin);
 
     engine::GameObject& platform = root.AddChild("Platform");
-    platform.AddChild("freeSkinPoint").transform().SetLocalPosition(StoreLayout::SkinPoint(StoreLayout::freeSkinAngle));
+    platform.AddChild("freeSkinPoint")
+        .transform()
+        .SetLocalPosition(StoreLayout::SkinPoint(StoreLayout::freeSkinAngle));
     platform.AddChild("diamondsSkinPoint")
         .transform()
         .SetLocalPosition(StoreLayout::SkinPoint(StoreLayout::diamondSkinAngle));
-    platform.AddChild("adSkinPoint").transform().SetLocalPosition(StoreLayout::SkinPoint(StoreLayout::adSkinAngle));
+    platform.AddChild("adSkinPoint")
+        .transform()
+        .SetLocalPosition(StoreLayout::SkinPoint(StoreLayout::adSkinAngle));
     root.AddChild("HeroPoint");
 }
 

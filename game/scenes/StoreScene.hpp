@@ -4,10 +4,10 @@
 // store camera is the camera director's (main scene) and frames this place; both read the
 // placement below so they cannot drift apart.
 
-#include <string_view>
-
 #include "engine/core/math.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <string_view>
 
 namespace game {
 

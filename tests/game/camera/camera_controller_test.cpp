@@ -2,18 +2,17 @@
 // exactly one camera live, the cinematic dolly ride, the run camera's rigid hold until a press,
 // restarts, the store, and a second director.
 
-#include <gtest/gtest.h>
+#include "director_world.hpp"
 
 #include <functional>
-
-#include "director_world.hpp"
+#include <gtest/gtest.h>
 
 namespace {
 
 using test::DirectorWorld;
 
 class Director : public ::testing::Test {
-protected:
+  protected:
     DirectorWorld d;
 };
 
@@ -41,9 +40,11 @@ TEST_F(Director, EverySwitchLeavesExactlyOneCameraLive) {
         const char* live;
     };
     const std::vector<Switch> switches = {
-        {"cinematic", [](DirectorWorld& w) { w.director().SetCinematickCamera(); }, "cinematickCamera"},
+        {"cinematic", [](DirectorWorld& w) { w.director().SetCinematickCamera(); },
+         "cinematickCamera"},
         {"fight", [](DirectorWorld& w) { w.director().SetFightCamera(); }, "fightCamera"},
-        {"last punch", [](DirectorWorld& w) { w.director().SetLastPunchCamera(); }, "fightCameraLastPunch"},
+        {"last punch", [](DirectorWorld& w) { w.director().SetLastPunchCamera(); },
+         "fightCameraLastPunch"},
         {"finish", [](DirectorWorld& w) { w.director().SetFinishCamera(); }, "finishCamera"},
         {"run", [](DirectorWorld& w) { w.director().SetRunCamera(); }, "runcCamera"},
         {"finish again", [](DirectorWorld& w) { w.director().SetFinishCamera(); }, "finishCamera"},
@@ -63,7 +64,8 @@ TEST_F(Director, SwitchesBetweenLevelsWaitForTheNextLevelAndTheLastOneDecides) {
     d.RunUntilLevelReady();
     d.gameC().LevelEnd(true);
     d.gameC().NextLevel();
-    while (d.Camera("fightCamera")) d.w.rt.Step(); // the old level is gone
+    while (d.Camera("fightCamera"))
+        d.w.rt.Step(); // the old level is gone
     const std::string between = d.Priorities();
     d.director().SetFightCamera();
     d.director().SetFinishCamera();
@@ -95,7 +97,8 @@ TEST_P(DollyRide, GrowsByOneAndAHalfPerSecondOfGameTimeAndEndsAtExactlyFour) {
     }
     ASSERT_EQ(ride.back(), 4.0f);
     EXPECT_NEAR(ride.front(), step, 1e-6f); // the first step is taken at once
-    for (std::size_t i = 1; i + 1 < ride.size(); ++i) ASSERT_NEAR(ride[i] - ride[i - 1], step, 1e-4f) << i;
+    for (std::size_t i = 1; i + 1 < ride.size(); ++i)
+        ASSERT_NEAR(ride[i] - ride[i - 1], step, 1e-4f) << i;
     EXPECT_NEAR(static_cast<float>(ride.size()), 3.9f / step + 1.0f, 1.5f);
     d.w.rt.Run(30);
     EXPECT_EQ(d.dolly().pathPosition, 4.0f) << "the ride stays at its end";
@@ -107,7 +110,8 @@ TEST_F(Director, RestartPutsTheDollyBackToTheStart) {
     d.RunUntilLevelReady();
     d.HandTheHeroOver();
     d.director().SetCinematickCamera();
-    while (d.dolly().pathPosition < 4.0f) d.w.rt.Step();
+    while (d.dolly().pathPosition < 4.0f)
+        d.w.rt.Step();
     d.gameC().RestartLevel();
     EXPECT_EQ(d.dolly().pathPosition, 0.0f);
 }
@@ -139,9 +143,10 @@ TEST_P(RunCameraCheck, HoldsTheRunCameraRigidUntilAPressAfterAFifthOfASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Director, RunCameraCheck,
-                         ::testing::Values(PressCase{"early", 0.1f, false}, PressCase{"late", 0.3f, true},
-                                           PressCase{"much later", 3.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name) == "much later" ? "muchLater" : info.param.name; });
+                         ::testing::Values(PressCase{"early", 0.1f, false},
+                                           PressCase{"late", 0.3f, true},
+                                           PressCase{"muchLater", 3.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Director, CheckStartedWhileAnotherHoldsKeepsTheFirstDamping) {
     const engine::Vec3 damping = d.runBody().damping;
@@ -162,7 +167,8 @@ TEST_F(Director, AfterTheCinematicTheRunCameraIsRigidUntilTheNextPress) {
     ASSERT_EQ(d.runBody().damping, damping);
     d.HandTheHeroOver();
     d.director().SetCinematickCamera();
-    while (d.dolly().pathPosition < 4.0f) d.w.rt.Step();
+    while (d.dolly().pathPosition < 4.0f)
+        d.w.rt.Step();
     EXPECT_EQ(d.runBody().damping, engine::Vec3(0.0f));
     EXPECT_EQ(d.runComposer().softZoneWidth, 0.0f);
     d.Seconds(0.3f);

@@ -1,10 +1,6 @@
 // The small camera components: the position follower, the gyroscope tilt within its limits,
 // and the helper that parks the main camera at prepared points.
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "engine/camera/camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/services/services.hpp"
@@ -14,11 +10,16 @@
 #include "game/camera/MiniSceneHelper.hpp"
 #include "game/camera/PointDependenceForCamera.hpp"
 
+#include <gtest/gtest.h>
+#include <memory>
+
 namespace {
 
 using engine::Vec3;
 
-float Fixed(float a) { return a > 180.0f ? a - 360.0f : a; }
+float Fixed(float a) {
+    return a > 180.0f ? a - 360.0f : a;
+}
 
 TEST(PointDependenceForCamera, TakesTheTargetPositionInTheSameFrameAndKeepsItsRotation) {
     engine::Runtime rt;
@@ -43,7 +44,7 @@ struct ParallaxCase {
     Vec3 startPitchYaw; // x: this object's pitch, y: the parent's yaw (degrees)
     Vec3 rate;          // gyroscope, radians per second
     int frames;
-    float pitch, yaw;   // expected after the frames
+    float pitch, yaw; // expected after the frames
 };
 
 class CameraParallaxTest : public ::testing::TestWithParam<ParallaxCase> {};
@@ -67,19 +68,22 @@ TEST_P(CameraParallaxTest, TiltsAgainstTheTurnWithinItsLimits) {
     EXPECT_TRUE(gyroscope.Enabled());
     EXPECT_NEAR(Fixed(camera.transform().localEulerAngles().x), c.pitch, 1e-3f);
     EXPECT_NEAR(Fixed(parent.transform().localEulerAngles().y), c.yaw, 1e-3f);
-    EXPECT_NEAR(Fixed(parent.transform().localEulerAngles().x), 5.0f, 1e-3f) << "the parent only yaws";
-    EXPECT_NEAR(Fixed(camera.transform().localEulerAngles().y), 0.0f, 1e-3f) << "this object only pitches";
+    EXPECT_NEAR(Fixed(parent.transform().localEulerAngles().x), 5.0f, 1e-3f)
+        << "the parent only yaws";
+    EXPECT_NEAR(Fixed(camera.transform().localEulerAngles().y), 0.0f, 1e-3f)
+        << "this object only pitches";
 }
 
 // Each frame adds -(rate x 5 x 1/60) degrees.
 INSTANTIATE_TEST_SUITE_P(
     CameraParallax, CameraParallaxTest,
-    ::testing::Values(ParallaxCase{"stillInsideLimits", {2, -1, 0}, {0, 0, 0}, 30, 2, -1},
-                      ParallaxCase{"startOutsideGoesToNearestLimit", {10, -20, 0}, {0, 0, 0}, 1, 3, -3},
-                      ParallaxCase{"negativeStartOutside", {-8, 350, 0}, {0, 0, 0}, 1, -3, -3},
-                      ParallaxCase{"turnAboutXPitchesAgainstIt", {0, 0, 0}, {-0.6f, 0, 0}, 30, 1.5f, 0},
-                      ParallaxCase{"turnAboutYYawsAgainstIt", {0, 0, 0}, {0, 0.6f, 0}, 30, 0, -1.5f},
-                      ParallaxCase{"steadyTurnStopsAtThree", {0, 0, 0}, {-1, 1, 0}, 120, 3, -3}),
+    ::testing::Values(
+        ParallaxCase{"stillInsideLimits", {2, -1, 0}, {0, 0, 0}, 30, 2, -1},
+        ParallaxCase{"startOutsideGoesToNearestLimit", {10, -20, 0}, {0, 0, 0}, 1, 3, -3},
+        ParallaxCase{"negativeStartOutside", {-8, 350, 0}, {0, 0, 0}, 1, -3, -3},
+        ParallaxCase{"turnAboutXPitchesAgainstIt", {0, 0, 0}, {-0.6f, 0, 0}, 30, 1.5f, 0},
+        ParallaxCase{"turnAboutYYawsAgainstIt", {0, 0, 0}, {0, 0.6f, 0}, 30, 0, -1.5f},
+        ParallaxCase{"steadyTurnStopsAtThree", {0, 0, 0}, {-1, 1, 0}, 120, 3, -3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraParallax, LimitsWrittenTheOtherWayRoundStillHold) {
@@ -93,7 +97,7 @@ TEST(CameraParallax, LimitsWrittenTheOtherWayRoundStillHold) {
 }
 
 class MiniScene : public ::testing::Test {
-protected:
+  protected:
     MiniScene() {
         cameraObject.SetTag("MainCamera");
         cameraObject.AddComponent<engine::camera::Camera>();
@@ -141,7 +145,8 @@ TEST_F(MiniScene, WithTimeTheCameraArrivesAfterThatLongAndCallsBackOnce) {
     const Vec3 start = cameraObject.transform().position();
     helper.SetCamera(1, 1.0f, [this] { ++calls; });
     EXPECT_EQ(cameraObject.parent(), &pointB);
-    EXPECT_NEAR(glm::length(cameraObject.transform().position() - start), 0.0f, 1e-4f) << "the move starts where it is";
+    EXPECT_NEAR(glm::length(cameraObject.transform().position() - start), 0.0f, 1e-4f)
+        << "the move starts where it is";
     rt.Run(30);
     const float halfway = glm::length(cameraObject.transform().localPosition());
     EXPECT_GT(halfway, 0.1f);

@@ -4,10 +4,6 @@
 // LevelCameraController, a pointer, a hero and a five-waypoint dolly path. The store scene is
 // last.
 
-#include <fmt/format.h>
-#include <string>
-#include <vector>
-
 #include "engine/camera/composer.hpp"
 #include "engine/camera/dolly_path.hpp"
 #include "engine/camera/third_person_follow.hpp"
@@ -19,6 +15,10 @@
 #include "game/core/GameC.hpp"
 #include "game/scenes/StoreScene.hpp"
 #include "tests/game/support/main_world.hpp"
+
+#include <fmt/format.h>
+#include <string>
+#include <vector>
 
 namespace test {
 
@@ -41,13 +41,15 @@ inline void BuildLevelWithCameras(engine::Scene& scene) {
 }
 
 struct DirectorWorld {
-    static constexpr const char* kCameras[] = {"StoreCamera", "runcCamera", "cinematickCamera",
-                                               "fightCamera", "fightCameraLastPunch", "finishCamera"};
+    static constexpr const char* kCameras[] = {"StoreCamera",          "runcCamera",
+                                               "cinematickCamera",     "fightCamera",
+                                               "fightCameraLastPunch", "finishCamera"};
 
     MainWorld w;
 
     explicit DirectorWorld(int levels = 2) {
-        for (int i = 1; i <= levels; ++i) w.rt.AddSceneToBuild(fmt::format("Level{}", i), BuildLevelWithCameras);
+        for (int i = 1; i <= levels; ++i)
+            w.rt.AddSceneToBuild(fmt::format("Level{}", i), BuildLevelWithCameras);
         w.rt.AddSceneToBuild(std::string(game::kStoreSceneName), game::BuildStoreScene);
     }
 
@@ -63,8 +65,12 @@ struct DirectorWorld {
         return o ? o->GetComponent<engine::camera::VirtualCamera>() : nullptr;
     }
     engine::camera::VirtualCamera& run() const { return *Camera("runcCamera"); }
-    engine::camera::ThirdPersonFollow& runBody() const { return *run().GetBody<engine::camera::ThirdPersonFollow>(); }
-    engine::camera::Composer& runComposer() const { return *run().GetAim<engine::camera::Composer>(); }
+    engine::camera::ThirdPersonFollow& runBody() const {
+        return *run().GetBody<engine::camera::ThirdPersonFollow>();
+    }
+    engine::camera::Composer& runComposer() const {
+        return *run().GetAim<engine::camera::Composer>();
+    }
     engine::camera::TrackedDolly& dolly() const {
         return *Camera("cinematickCamera")->GetBody<engine::camera::TrackedDolly>();
     }
@@ -75,14 +81,16 @@ struct DirectorWorld {
         std::string out;
         for (const char* name : kCameras) {
             const auto* c = Camera(name);
-            out += (out.empty() ? "" : " ") + (c ? std::to_string(c->priority()) : std::string("-"));
+            out +=
+                (out.empty() ? "" : " ") + (c ? std::to_string(c->priority()) : std::string("-"));
         }
         return out;
     }
     // "0 999 0 0 0 0" with 999 at the named camera.
     static std::string OnlyLive(const char* live) {
         std::string out;
-        for (const char* name : kCameras) out += std::string(out.empty() ? "" : " ") + (name == std::string(live) ? "999" : "0");
+        for (const char* name : kCameras)
+            out += std::string(out.empty() ? "" : " ") + (name == std::string(live) ? "999" : "0");
         return out;
     }
 
@@ -100,7 +108,8 @@ struct DirectorWorld {
     // How often the trace shows the event raised.
     int Raised(const std::string& name) const {
         int n = 0;
-        for (const auto& r : w.trace) n += r["type"] == "event" && r["name"] == name ? 1 : 0;
+        for (const auto& r : w.trace)
+            n += r["type"] == "event" && r["name"] == name ? 1 : 0;
         return n;
     }
     void Press() {
@@ -116,7 +125,7 @@ struct DirectorWorld {
                                   Object("Path").GetComponent<engine::camera::DollyPath>());
     }
 
-private:
+  private:
     int loadedSeen_ = 0;
 };
 

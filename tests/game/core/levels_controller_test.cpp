@@ -2,14 +2,6 @@
 // loads, the store, the loading events and their order, requests that overlap, providers other
 // than scenes, a level scene that fails to build, and the trace records.
 
-#include <gtest/gtest.h>
-
-#include <fmt/format.h>
-#include <set>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "engine/core/log.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/scene/runtime.hpp"
@@ -23,6 +15,13 @@
 #include "game/save/SaveLoadSystem.hpp"
 #include "game/services/AnalyticsHelper.hpp"
 #include "tests/game/support/fake_services.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,16 +37,21 @@ struct WorldOptions {
 // Build list: 0 a main scene with the save component, the game controller and the loader;
 // 1 .. levels the level scenes (each a root named "Level N"); the store scene last.
 class LevelWorld : public ::testing::Test {
-protected:
+  protected:
     void Start(WorldOptions options = {}) {
-        rt.Module<engine::Trace>().SetListener([this](const engine::Trace::Record& r) { trace.push_back(r); });
+        rt.Module<engine::Trace>().SetListener(
+            [this](const engine::Trace::Record& r) { trace.push_back(r); });
         rt.AddSceneToBuild("Main", [this, options](engine::Scene& scene) {
-            scene.CreateObject("SaveLoadSystem").AddComponent<game::SaveLoadSystem>(fakes.profile.prefs());
-            auto& analytics = scene.CreateObject("Services").AddComponent<game::AnalyticsHelper>(services);
+            scene.CreateObject("SaveLoadSystem")
+                .AddComponent<game::SaveLoadSystem>(fakes.profile.prefs());
+            auto& analytics =
+                scene.CreateObject("Services").AddComponent<game::AnalyticsHelper>(services);
             scene.CreateObject("GameC").AddComponent<game::GameC>(fakes.ads, analytics);
             auto& loader = scene.CreateObject("LevelsController");
             switch (options.provider) {
-            case Provider::Scenes: loader.AddComponent<game::SceneLevelsProvider>(options.activateNewScene); break;
+            case Provider::Scenes:
+                loader.AddComponent<game::SceneLevelsProvider>(options.activateNewScene);
+                break;
             case Provider::Prefabs: {
                 std::vector<engine::Template> templates;
                 for (int i = 1; i <= options.levels; ++i)
@@ -55,8 +59,11 @@ protected:
                 loader.AddComponent<game::PrefabLevelsProvider>(std::move(templates));
                 break;
             }
-            case Provider::Custom: loader.AddComponent<game::CustomLevelsProvider>(); break;
-            case Provider::None: break;
+            case Provider::Custom:
+                loader.AddComponent<game::CustomLevelsProvider>();
+                break;
+            case Provider::None:
+                break;
             }
             loader.AddComponent<game::LevelsController>();
         });
@@ -69,7 +76,8 @@ protected:
         }
         rt.AddSceneToBuild("Store", [](engine::Scene& scene) { scene.CreateObject("Store"); });
         rt.LoadSceneNow(0);
-        loader().OnLevelLoadingStart.Add([this] { events.push_back(fmt::format("start{}", Loaded())); });
+        loader().OnLevelLoadingStart.Add(
+            [this] { events.push_back(fmt::format("start{}", Loaded())); });
         loader().OnLevelLoaded.Add([this] { events.push_back(fmt::format("loaded{}", Loaded())); });
     }
 
@@ -84,7 +92,8 @@ protected:
         rt.Run(3);
         for (int i = 0; i < 60 && Busy(); ++i) {
             rt.Step();
-            EXPECT_LE(rt.sceneCount(), 2) << "two scenes above the main one at frame " << rt.time().FrameCount();
+            EXPECT_LE(rt.sceneCount(), 2)
+                << "two scenes above the main one at frame " << rt.time().FrameCount();
         }
         rt.Run(2);
     }
@@ -108,7 +117,8 @@ protected:
         std::vector<std::string> out;
         for (const auto& r : trace) {
             if (r["type"] != type) continue;
-            out.push_back(type == "scene" ? fmt::format("{} {}", r["op"].get<std::string>(), r["index"].get<int>())
+            out.push_back(type == "scene" ? fmt::format("{} {}", r["op"].get<std::string>(),
+                                                        r["index"].get<int>())
                                           : r["name"].get<std::string>());
         }
         return out;
@@ -136,32 +146,31 @@ TEST_P(SavedLevel, LoadsTheLevelScene) {
     Save(c.saved, c.firstLevelEnded);
     Settle();
     EXPECT_EQ(Loaded(), fmt::format("[{}]", c.buildIndex));
-    EXPECT_EQ(events, (std::vector<std::string>{"start[]", fmt::format("loaded[{}]", c.buildIndex)}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"start[]", fmt::format("loaded[{}]", c.buildIndex)}));
 }
 
 // C = 3 level scenes: build indices 1 .. 3, the store at 4.
 INSTANTIATE_TEST_SUITE_P(
     LevelLoading, SavedLevel,
-    ::testing::Values(SavedLevelCase{3, 0, false, 1},  // a fresh save shows the first level
-                      SavedLevelCase{3, 0, true, 2},   // once it has ended, level 0 shows the second
-                      SavedLevelCase{3, 2, false, 3},  // C - 1: the last level scene
+    ::testing::Values(SavedLevelCase{3, 0, false, 1}, // a fresh save shows the first level
+                      SavedLevelCase{3, 0, true, 2},  // once it has ended, level 0 shows the second
+                      SavedLevelCase{3, 2, false, 3}, // C - 1: the last level scene
                       SavedLevelCase{3, 2, true, 3},
-                      SavedLevelCase{3, 3, true, 2},   // C wraps to 0, and 0 becomes 1
-                      SavedLevelCase{3, 3, false, 1},
-                      SavedLevelCase{3, 4, true, 2},   // C + 1
-                      SavedLevelCase{3, 4, false, 2},
-                      SavedLevelCase{3, 7, true, 2},
-                      SavedLevelCase{3, -1, true, 3},  // a negative number wraps from the end
+                      SavedLevelCase{3, 3, true, 2}, // C wraps to 0, and 0 becomes 1
+                      SavedLevelCase{3, 3, false, 1}, SavedLevelCase{3, 4, true, 2}, // C + 1
+                      SavedLevelCase{3, 4, false, 2}, SavedLevelCase{3, 7, true, 2},
+                      SavedLevelCase{3, -1, true, 3}, // a negative number wraps from the end
                       SavedLevelCase{3, -3, true, 2},
-                      SavedLevelCase{1, 0, true, 1},   // one level scene: nothing to substitute
+                      SavedLevelCase{1, 0, true, 1}, // one level scene: nothing to substitute
                       SavedLevelCase{1, 5, true, 1}));
 
 TEST(LevelIndex, WrapsIntoTheCountAndPassesThroughWithoutLevels) {
     struct Case {
         int number, count, index;
     };
-    for (const Case c : {Case{0, 3, 0}, Case{5, 3, 2}, Case{-1, 3, 2}, Case{-6, 3, 0}, Case{5, 0, 5},
-                         Case{-2, 0, -2}, Case{4, -1, 4}})
+    for (const Case c : {Case{0, 3, 0}, Case{5, 3, 2}, Case{-1, 3, 2}, Case{-6, 3, 0},
+                         Case{5, 0, 5}, Case{-2, 0, -2}, Case{4, -1, 4}})
         EXPECT_EQ(game::LevelsController::LevelIndex(c.number, c.count), c.index)
             << c.number << " of " << c.count;
 }
@@ -201,8 +210,9 @@ TEST_F(LevelWorld, RequestsWhileALevelLoadsRunAfterItInOrder) {
     gameC().LoadStore();
     Settle(); // fails if two scenes were ever above the main one
     EXPECT_EQ(Loaded(), "[4]");
-    EXPECT_EQ(Records("scene"), (std::vector<std::string>{"load 0", "load 1", "unload 1", "load 4", "unload 4",
-                                                          "load 1", "unload 1", "load 4"}));
+    EXPECT_EQ(Records("scene"),
+              (std::vector<std::string>{"load 0", "load 1", "unload 1", "load 4", "unload 4",
+                                        "load 1", "unload 1", "load 4"}));
     EXPECT_EQ(events, (std::vector<std::string>{"start[]", "start[]", "loaded[1]", "loaded[1]"}));
 }
 
@@ -251,7 +261,8 @@ TEST_F(LevelWorld, TraceHasEverySceneLoadAndUnloadAndTheLoaderEventsInOrder) {
     Settle();
     gameC().LoadStore();
     Settle();
-    EXPECT_EQ(Records("scene"), (std::vector<std::string>{"load 0", "load 1", "unload 1", "load 4"}));
+    EXPECT_EQ(Records("scene"),
+              (std::vector<std::string>{"load 0", "load 1", "unload 1", "load 4"}));
     std::vector<std::string> loaderEvents;
     for (const auto& name : Records("event"))
         if (name.starts_with("OnLevelLoad")) loaderEvents.push_back(name);
@@ -295,13 +306,15 @@ TEST_F(LevelWorld, PrefabProviderKeepsOneCopyAndRefusesNumbersOutsideItsList) {
     gameC().RestartLevel();
     rt.Step();
     int copies = 0;
-    rt.ForEachObject([&](engine::GameObject& o) { copies += o.name().starts_with("Level ") ? 1 : 0; });
+    rt.ForEachObject(
+        [&](engine::GameObject& o) { copies += o.name().starts_with("Level ") ? 1 : 0; });
     EXPECT_EQ(copies, 1);
 
     engine::GameObject* before = prefabs.currentLevel();
     prefabs.LoadLevel(3);
     prefabs.LoadLevel(-1);
-    EXPECT_TRUE(capture.Contains("PrefabLevelsProvider.LoadLevel: level 3 is out of range (3 levels)"));
+    EXPECT_TRUE(
+        capture.Contains("PrefabLevelsProvider.LoadLevel: level 3 is out of range (3 levels)"));
     EXPECT_EQ(prefabs.currentLevel(), before);
     EXPECT_EQ(prefabs.currentLevelIndex(), 1);
     gameC().LoadStore();

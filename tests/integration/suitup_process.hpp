@@ -13,16 +13,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/temp_folder.hpp"
+
 namespace integration {
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
+using support::ReadFile;
+using support::WriteFile;
 
 struct Finished {
     int status = -1;    // the exit status
@@ -30,21 +26,12 @@ struct Finished {
 };
 
 // A fresh folder per test, the working directory of the runs made from it.
-class SuitupTest : public ::testing::Test {
+class SuitupTest : public support::TempFolderTest {
   protected:
+    SuitupTest() : TempFolderTest("suitup_it") {}
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir = std::filesystem::path(::testing::TempDir()) /
-              ("suitup_it_" + std::to_string(::getpid()) + "_" + name);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        TempFolderTest::SetUp();
+        dir = folder();
     }
 
     Finished Run(const std::vector<std::string>& args) const {

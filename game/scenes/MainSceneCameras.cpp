@@ -28,7 +28,11 @@ VirtualCamera& MakeStoreCamera(engine::GameObject& director) {
 }
 
 VirtualCamera& MakeRunCamera(engine::GameObject& director) {
-    auto& camera = director.AddChild("runcCamera").AddComponent<VirtualCamera>();
+    engine::GameObject& o = director.AddChild("runcCamera");
+    // Where a level's start is framed until the level hands over what to follow.
+    o.transform().SetPosition({0.0f, 7.0f, -9.0f});
+    o.transform().LookAt(engine::Vec3{0.0f, 0.0f, 8.0f});
+    auto& camera = o.AddComponent<VirtualCamera>();
     camera.SetFieldOfView(60.0f);
     camera.SetPriority(0);
     auto& body = camera.SetBody<engine::camera::ThirdPersonFollow>();

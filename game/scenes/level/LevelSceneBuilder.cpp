@@ -4,6 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/camera/composer.hpp"
+#include "engine/camera/dolly_path.hpp"
+#include "engine/camera/offset_follow.hpp"
+#include "engine/camera/virtual_camera.hpp"
+#include "game/camera/LevelCameraController.hpp"
 #include "game/scenes/level/LevelFile.hpp"
 #include "game/scenes/level/LevelInfo.hpp"
 #include "game/scenes/level/LevelVisuals.hpp"
@@ -13,6 +18,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using engine::camera::VirtualCamera;
 
 // Sections are nested: turning one carries every section after it, as a turning level
 // section does until it lets the next one go.
@@ -124,9 +130,8 @@ void BuildFinishAndBattle(GameObject& root, const TrackBuild& track, const Level
     finish.AddChild("EndPoint").transform().SetPosition(L.finish.endPoint);
     AddBlock(finish.AddChild("Line"), Block{"box", {0.0f, 0.01f, 0.0f}, {L.finish.size.x, 0.02f, 1.0f},
                                             engine::Color::Rgb(255, 255, 255)});
-    GameObject& dolly = root.AddChild("CinematickPath");
-    for (std::size_t i = 0; i < L.finish.dolly.size(); ++i)
-        dolly.AddChild(fmt::format("Waypoint{}", i)).transform().SetPosition(L.finish.dolly[i]);
+    // The heroes' cinematic path: the cinematic camera rides it from waypoint 0 to 4.
+    root.AddChild("CinematickPath").AddComponent<engine::camera::DollyPath>(L.finish.dolly);
 
     GameObject& enemy = Place(track, "Enemy", L.enemy.placement.position);
     enemy.transform().SetEulerAngles(L.enemy.placement.rotation);
@@ -140,16 +145,30 @@ void BuildFinishAndBattle(GameObject& root, const TrackBuild& track, const Level
         AddZoneMarker(zone, L.zones[i], i);
     }
 
+    // The level's three battle cameras, handed to the camera director on the level's first
+    // frame; all start at priority 0 so the director alone decides what is shown.
     GameObject& cameras = root.AddChild("BattleCameras");
-    const auto shot = [&](const char* name, const CameraShot& s) {
+    const auto shot = [&](const char* name, const CameraShot& s) -> VirtualCamera& {
         GameObject& cam = cameras.AddChild(name);
         cam.transform().SetPosition(s.position);
         cam.transform().LookAt(s.lookAt);
+        auto& camera = cam.AddComponent<VirtualCamera>();
+        camera.SetPriority(0);
+        camera.SetFieldOfView(s.fieldOfView);
+        return camera;
     };
-    shot("fightCamera", L.cameras.fight);
-    shot("fightCameraLastPunch", L.cameras.lastPunch);
+    VirtualCamera& fight = shot("fightCamera", L.cameras.fight);
+    VirtualCamera& lastPunch = shot("fightCameraLastPunch", L.cameras.lastPunch);
     GameObject& fin = cameras.AddChild("finishCamera");
     fin.transform().SetPosition(L.enemy.placement.position + L.cameras.finishOffset);
+    fin.transform().LookAt(L.enemy.placement.position);
+    auto& flight = fin.AddComponent<VirtualCamera>();
+    flight.SetPriority(0);
+    flight.SetFieldOfView(L.cameras.finishFieldOfView);
+    // It follows the flying enemy once the enemy hands itself over.
+    flight.SetBody<engine::camera::OffsetFollow>().offset = L.cameras.finishOffset;
+    flight.SetAim<engine::camera::Composer>();
+    cameras.AddComponent<LevelCameraController>(fight, lastPunch, flight);
 }
 
 } // namespace

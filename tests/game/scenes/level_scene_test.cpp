@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/camera/dolly_path.hpp"
+#include "engine/camera/virtual_camera.hpp"
 #include "engine/core/log.hpp"
+#include "game/camera/LevelCameraController.hpp"
 #include "game/scenes/level/LevelInfo.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
 
@@ -44,7 +47,15 @@ TEST_F(LevelScene, BuildsTheLevelsObjectsUnderTheirSections) {
     ASSERT_NE(finish, nullptr);
     EXPECT_NEAR(finish->transform().position().z, info->definition().finish.position.z, 1e-3);
     EXPECT_EQ(finish->parent()->name(), "Section1"); // the arena begins where the run ends
-    EXPECT_NE(level.Find("BattleCameras/fightCamera"), nullptr);
+    // The battle cameras wait at priority 0 for the director, handed over by the level.
+    const auto* hand = level.Find("BattleCameras")->GetComponent<game::LevelCameraController>();
+    ASSERT_NE(hand, nullptr);
+    for (const auto* camera : {hand->fightCamera.Get(), hand->fightCameraLastPunch.Get(), hand->finishCamera.Get()}) {
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->priority(), 0);
+    }
+    EXPECT_EQ(level.Find("CinematickPath")->GetComponent<engine::camera::DollyPath>()->waypoints().size(),
+              info->definition().finish.dolly.size());
     EXPECT_EQ(rt.FindObjectsOfType<game::level::LevelInfo>().size(), 1u);
 
     std::size_t pieces = 0;

@@ -118,7 +118,7 @@ void AppendAdOverlay(const engine::SimulatedAdNetwork& network, int width, int h
     list.Add(kAdOverlaySortingOrder,
              Quad(l.closeButton, render::Sprite::Circle(), Color::Rgb(230, 230, 235)));
     list.Add(kAdOverlaySortingOrder,
-             Quad(l.closeButton, render::Sprite::Icon(engine::render::IconKind::Cross),
+             Quad(l.closeButton, render::Sprite::Icon("cross"),
                   Color::Rgb(30, 30, 40)));
 }
 

@@ -159,8 +159,8 @@ float RoundedRectDistance(Vec2 point, Vec2 halfSize, float radius) {
 
 Image RasterizeSprite(const Sprite& sprite) {
     if (sprite.shape == SpriteShape::File) {
-        if (auto image = LoadPng(sprite.file)) return std::move(*image);
-        log::Warning("picture '{}' replaced by a plain sprite", sprite.file);
+        if (auto image = LoadPng(sprite.name)) return std::move(*image);
+        log::Warning("picture '{}' replaced by a plain sprite", sprite.name);
         return Image(kPlainSize, kPlainSize, Color::White());
     }
     const int n = std::clamp(sprite.size, 2, kMaxSize);
@@ -181,7 +181,9 @@ Image RasterizeSprite(const Sprite& sprite) {
     case SpriteShape::Gradient:
         return Gradient(sprite, n);
     case SpriteShape::Icon:
-        return Shape(n, [&](Vec2 p) { return IconDistance(sprite.icon, p / half) * half; });
+        if (const auto icon = IconKindFromName(sprite.name))
+            return Shape(n, [&](Vec2 p) { return IconDistance(*icon, p / half) * half; });
+        break; // an unknown icon draws plain (the canvas bridge names it once)
     case SpriteShape::File:
         break;
     }

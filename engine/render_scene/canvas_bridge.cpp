@@ -38,31 +38,14 @@ VAlign ToAlign(ui::VerticalAlign a) {
 } // namespace
 
 Sprite CanvasBridge::Convert(const ui::Sprite& s) {
-    switch (s.shape) {
-    case ui::SpriteShape::Plain:
-        return Sprite::Plain();
-    case ui::SpriteShape::RoundedRect:
-        return Sprite::RoundedRect(s.radius, s.size);
-    case ui::SpriteShape::Circle:
-        return Sprite::Circle(s.size);
-    case ui::SpriteShape::Ring:
-        return Sprite::Ring(s.radius, s.size);
-    case ui::SpriteShape::Gradient: {
-        const auto direction =
-            s.direction == ui::GradientDirection::Horizontal ? GradientDirection::Horizontal
-            : s.direction == ui::GradientDirection::Radial   ? GradientDirection::Radial
-                                                             : GradientDirection::Vertical;
-        return Sprite::Gradient(s.from, s.to, direction, s.size);
-    }
-    case ui::SpriteShape::Icon:
-        if (const auto icon = IconKindFromName(s.name)) return Sprite::Icon(*icon, s.size);
+    // The description is shared; only names are checked and files found in the assets.
+    if (s.shape == SpriteShape::Icon && !IconKindFromName(s.name)) {
         if (unknownIcons_.insert(s.name).second)
             log::Warning("canvas: no icon named '{}'; drawn plain", s.name);
         return Sprite::Plain();
-    case ui::SpriteShape::File:
-        return Sprite::FromFile((assets_ / s.name).string());
     }
-    return Sprite::Plain();
+    if (s.shape == SpriteShape::File) return Sprite::FromFile((assets_ / s.name).string());
+    return s;
 }
 
 void CanvasBridge::Append(const ui::DrawItem& item, CanvasDrawList& list) {

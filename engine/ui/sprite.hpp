@@ -1,39 +1,12 @@
 #pragma once
-// What an image shows, as a description for the renderer to draw: a shape made in code (white,
-// meant to be tinted by the image colour), a two-colour gradient, an icon made in code by name,
-// or a PNG file loaded by the renderer. A value type: equal sprites look the same.
+// The interface describes what an image shows with the runtime's sprite description.
 
-#include "engine/core/color.hpp"
-#include "engine/core/math.hpp"
-
-#include <string>
+#include "engine/core/sprite.hpp"
 
 namespace engine::ui {
 
-enum class SpriteShape { Plain, RoundedRect, Circle, Ring, Gradient, Icon, File };
-enum class GradientDirection { Vertical, Horizontal, Radial };
-
-struct Sprite {
-    SpriteShape shape = SpriteShape::Plain;
-    int size = 64;               // side of a picture made in code, in pixels
-    float radius = 0.0f;         // corner radius (rounded rectangle) or thickness (ring), pixels
-    Color from = Color::White(); // gradient: bottom, left or centre colour
-    Color to = Color::White();   // gradient: top, right or rim colour
-    GradientDirection direction = GradientDirection::Vertical;
-    std::string name; // icon name (Icon) or PNG path relative to the assets (File)
-
-    static Sprite Plain() { return {}; }
-    static Sprite RoundedRect(float cornerRadius, int size = 64);
-    static Sprite Circle(int size = 64);
-    static Sprite Ring(float thickness, int size = 64);
-    static Sprite Gradient(Color from, Color to, GradientDirection direction, int size = 64);
-    static Sprite Icon(std::string iconName, int size = 64);
-    static Sprite FromFile(std::string path);
-
-    // A short readable identity ("circle/64", "file:pictures/hero.png"), for logs and caches.
-    std::string Key() const;
-
-    friend bool operator==(const Sprite&, const Sprite&) = default;
-};
+using engine::GradientDirection;
+using engine::Sprite;
+using engine::SpriteShape;
 
 } // namespace engine::ui

@@ -125,14 +125,14 @@ void AddHud(RenderFrame& f, int frameNumber, float t) {
     ring.color = Color::White();
     f.canvas.Add(1, ring);
     QuadItem icon = button;
-    icon.sprite = Sprite::Icon(IconKind::Play, 96);
+    icon.sprite = Sprite::Icon("play", 96);
     icon.rect = {button.rect.x + 25 * s, button.rect.y + 25 * s, 60 * s, 60 * s};
     icon.color = Color::White();
     f.canvas.Add(2, icon);
 
     QuadItem star;
     star.rect = {40 * s, 240 * s, 90 * s, 90 * s};
-    star.sprite = Sprite::Icon(IconKind::Star, 96);
+    star.sprite = Sprite::Icon("star", 96);
     star.color = Color::Rgb(255, 210, 40);
     star.rotationDegrees = t * 45.0f;
     f.canvas.Add(0, star);

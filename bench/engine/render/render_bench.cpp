@@ -94,7 +94,7 @@ RenderFrame LevelFrame() {
         QuadItem q;
         q.rect = {static_cast<float>(i % 8) * 90, static_cast<float>(i / 8) * 200, 80, 80};
         q.sprite = i % 3 == 0 ? Sprite::RoundedRect(16)
-                              : (i % 3 == 1 ? Sprite::Circle() : Sprite::Icon(IconKind::Star));
+                              : (i % 3 == 1 ? Sprite::Circle() : Sprite::Icon("star"));
         q.type = i % 3 == 0 ? ImageType::Sliced : ImageType::Simple;
         q.color = Color::Rgb(255, 200, 40, 220);
         f.canvas.Add(i % 4, q);

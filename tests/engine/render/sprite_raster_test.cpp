@@ -65,7 +65,7 @@ TEST(SpriteRaster, GradientsRunFromTheirFirstToTheirSecondColour) {
 
 TEST(SpriteRaster, EveryIconHasInkAndClearCorners) {
     for (int k = 0; k <= static_cast<int>(IconKind::Diamond); ++k) {
-        const Image icon = RasterizeSprite(Sprite::Icon(static_cast<IconKind>(k), 64));
+        const Image icon = RasterizeSprite(Sprite::Icon(std::string(IconKindName(static_cast<IconKind>(k))), 64));
         float ink = 0.0f;
         for (std::size_t i = 3; i < icon.rgba.size(); i += 4)
             ink += icon.rgba[i] / 255.0f;
@@ -92,7 +92,7 @@ TEST(Sprite, KeysTellDifferentPicturesApart) {
     EXPECT_EQ(Sprite::Circle(64).Key(), Sprite::Circle(64).Key());
     EXPECT_NE(Sprite::Circle(64).Key(), Sprite::Circle(32).Key());
     EXPECT_NE(Sprite::RoundedRect(8).Key(), Sprite::RoundedRect(9).Key());
-    EXPECT_NE(Sprite::Icon(IconKind::Star).Key(), Sprite::Icon(IconKind::Heart).Key());
+    EXPECT_NE(Sprite::Icon("star").Key(), Sprite::Icon("heart").Key());
     EXPECT_NE(Sprite::Gradient(Color::White(), Color::Black(), GradientDirection::Vertical).Key(),
               Sprite::Gradient(Color::Black(), Color::White(), GradientDirection::Vertical).Key());
 }

@@ -30,7 +30,7 @@ TEST(CanvasBridge, ConvertsEverySpriteShape) {
         {"ring", ui::Sprite::Ring(6, 80), Sprite::Ring(6, 80)},
         {"gradient", ui::Sprite::Gradient(a, b, ui::GradientDirection::Radial, 16),
          Sprite::Gradient(a, b, GradientDirection::Radial, 16)},
-        {"icon", ui::Sprite::Icon("star", 40), Sprite::Icon(IconKind::Star, 40)},
+        {"icon", ui::Sprite::Icon("star", 40), Sprite::Icon("star", 40)},
         {"file", ui::Sprite::FromFile("pictures/hero.png"),
          Sprite::FromFile("assets/pictures/hero.png")},
     };

@@ -1,8 +1,10 @@
-#include "engine/ui/sprite.hpp"
+#include "engine/core/sprite.hpp"
+
+#include <algorithm>
 
 #include <fmt/format.h>
 
-namespace engine::ui {
+namespace engine {
 
 Sprite Sprite::RoundedRect(float cornerRadius, int size) {
     Sprite s;
@@ -83,4 +85,10 @@ std::string Sprite::Key() const {
     return "plain";
 }
 
-} // namespace engine::ui
+Vec4 Sprite::Border() const {
+    if (shape != SpriteShape::RoundedRect) return Vec4{0.0f};
+    const float r = std::clamp(radius, 0.0f, static_cast<float>(size) / 2.0f);
+    return Vec4{r};
+}
+
+} // namespace engine

@@ -76,9 +76,11 @@ void AddGateVisual(GameObject& gate, const Gate& g) {
     for (const float side : {-1.0f, 1.0f})
         AddMesh(gate, side < 0 ? "PostLeft" : "PostRight", MeshKind::Cylinder, {side * half, g.size.y / 2.0f, 0.0f},
                 {0.3f, g.size.y, 0.3f}, Plain(Color::Rgb(240, 240, 240)));
-    Material panel = Plain(palette.suit.WithAlpha(0.45f), 0.1f);
-    panel.emissive = Color{palette.suit.r * 0.3f, palette.suit.g * 0.3f, palette.suit.b * 0.3f, 1.0f};
+    // Meshes draw opaque: a pale wash of the hero's colour reads as a gate you run through.
+    Material panel = Plain(engine::LerpUnclamped(palette.suit, Color::White(), 0.55f), 0.1f);
+    panel.emissive = Color{palette.suit.r * 0.2f, palette.suit.g * 0.2f, palette.suit.b * 0.2f, 1.0f};
     AddMesh(gate, "Panel", MeshKind::Box, {0.0f, g.size.y / 2.0f, 0.0f}, {g.size.x, g.size.y, 0.05f}, panel);
+    AddMesh(gate, "Bar", MeshKind::Box, {0.0f, g.size.y, 0.0f}, {g.size.x + 0.3f, 0.3f, 0.3f}, Plain(palette.suit));
 }
 
 void AddDiamondVisual(GameObject& diamond) {

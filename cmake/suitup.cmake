@@ -36,9 +36,12 @@ function(suitup_module target)
   target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE suitup_warnings)
 endfunction()
 
-# suitup_test(target DEPS ...): a GoogleTest program of every .cpp in the current folder.
+# suitup_test(target [DRIVES_GL] DEPS ...): a GoogleTest program of every .cpp in the current
+# folder. DRIVES_GL: the program runs the system's GL driver, whose worker threads can still be
+# running when the leak checker stops the world at exit and crash it; such programs are
+# checked for memory errors but not for leaks (every other test program checks leaks).
 function(suitup_test target)
-  cmake_parse_arguments(M "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(M "DRIVES_GL" "" "DEPS;LABELS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${srcs})
   # Shared test helpers live in tests/support, included from the project root.
@@ -48,6 +51,9 @@ function(suitup_test target)
   set(props ENVIRONMENT "SUITUP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(M_LABELS)
     list(APPEND props LABELS "${M_LABELS}")
+  endif()
+  if(M_DRIVES_GL)
+    list(APPEND props ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()

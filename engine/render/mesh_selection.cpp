@@ -41,7 +41,7 @@ void SelectMeshes(const RenderFrame& frame, const MeshLibrary& library,
         const float pixels =
             sphere.radius * pixelsPerUnit / (perspective ? std::max(depth, 1e-3f) : 1.0f);
         if (pixels < kCullBelowPixels) continue;
-        out.drawn[i] = pixels < kCoarseBelowPixels ? library.Coarse(m.mesh) : m.mesh;
+        out.drawn[i] = library.ForSize(m.mesh, pixels);
         if (out.drawn[i] != m.mesh) ++out.coarse;
         depths[i] = depth;
         out.order.push_back(i);

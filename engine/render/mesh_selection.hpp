@@ -1,7 +1,7 @@
 #pragma once
 // Which mesh instances of a frame are drawn, as what, and in which order: those inside the
-// camera's view and at least a pixel big, curved ones small on screen as their coarse
-// stand-ins, grouped by the mesh drawn (one instanced draw each) and nearest first within a
+// camera's view and at least a pixel big, those small on screen as the stand-in their library
+// has for that size, grouped by the mesh drawn (one instanced draw each) and nearest first within a
 // group, so the depth test rejects hidden pixels before they are shaded.
 
 #include "engine/render/frustum.hpp"
@@ -13,9 +13,6 @@
 
 namespace engine::render {
 
-// Below this radius on screen (pixels) a mesh draws as its coarse stand-in: the difference is a
-// pixel or two at the silhouette.
-inline constexpr float kCoarseBelowPixels = 24.0f;
 // Below this it would touch a pixel or two at most, and is not drawn at all.
 inline constexpr float kCullBelowPixels = 1.0f;
 

@@ -162,6 +162,63 @@ MeshData MakeRoundedBox(Vec3 size, float radius, int segments) {
     return mesh;
 }
 
+MeshData MakeBevelledBox(Vec3 size, float bevel) {
+    const Vec3 half = glm::abs(size) * 0.5f;
+    bevel = std::clamp(bevel, 0.0f, std::min({half.x, half.y, half.z}));
+    const Vec3 inner = half - bevel;
+    MeshData mesh;
+    // Each face's corners, inset by the bevel: index (axis * 2 + side) * 4 + corner, the corner's
+    // bits giving its sign along the face's two other axes. Faces are one quad each; every cut
+    // edge is a quad between two faces' corners, every cut corner a triangle between three.
+    const auto corner = [](int axis, int side, int bits) {
+        return static_cast<std::uint32_t>((axis * 2 + side) * 4 + bits);
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int side = 0; side < 2; ++side) {
+            const float sign = side == 0 ? 1.0f : -1.0f;
+            for (int bits = 0; bits < 4; ++bits) {
+                Vertex v;
+                v.normal[axis] = sign;
+                v.normal[(axis + 1) % 3] = 0.0f;
+                v.normal[(axis + 2) % 3] = 0.0f;
+                v.position[axis] = sign * half[axis];
+                v.position[(axis + 1) % 3] = (bits & 1 ? -1.0f : 1.0f) * inner[(axis + 1) % 3];
+                v.position[(axis + 2) % 3] = (bits & 2 ? -1.0f : 1.0f) * inner[(axis + 2) % 3];
+                v.uv = {bits & 1 ? 0.0f : 1.0f, bits & 2 ? 0.0f : 1.0f};
+                mesh.vertices.push_back(v);
+            }
+            AddTriangle(mesh, corner(axis, side, 0), corner(axis, side, 1), corner(axis, side, 3));
+            AddTriangle(mesh, corner(axis, side, 0), corner(axis, side, 3), corner(axis, side, 2));
+        }
+    }
+    // The corner of face (axis, side) at the signs s (0 or 1 per axis, 1 for negative).
+    const auto at = [&](int axis, const std::array<int, 3>& s) {
+        return corner(axis, s[static_cast<std::size_t>(axis)],
+                      s[static_cast<std::size_t>((axis + 1) % 3)] |
+                          (s[static_cast<std::size_t>((axis + 2) % 3)] << 1));
+    };
+    for (int a = 0; a < 3; ++a) {
+        const int b = (a + 1) % 3;
+        const int c = (a + 2) % 3;
+        for (int sa = 0; sa < 2; ++sa) {
+            for (int sb = 0; sb < 2; ++sb) {
+                std::array<int, 3> lo{}, hi{}; // the edge along c, at its two ends
+                lo[static_cast<std::size_t>(a)] = hi[static_cast<std::size_t>(a)] = sa;
+                lo[static_cast<std::size_t>(b)] = hi[static_cast<std::size_t>(b)] = sb;
+                lo[static_cast<std::size_t>(c)] = 0;
+                hi[static_cast<std::size_t>(c)] = 1;
+                AddTriangle(mesh, at(a, lo), at(b, lo), at(b, hi));
+                AddTriangle(mesh, at(a, lo), at(b, hi), at(a, hi));
+            }
+        }
+    }
+    for (int bits = 0; bits < 8; ++bits) {
+        const std::array<int, 3> s{bits & 1, (bits >> 1) & 1, (bits >> 2) & 1};
+        AddTriangle(mesh, at(0, s), at(1, s), at(2, s));
+    }
+    return mesh;
+}
+
 MeshData MakeSphere(float radius, int slices, int stacks) {
     MeshData mesh;
     Revolve(mesh, RoundProfile(radius, 0.0f, 0.0f, std::max(stacks / 2, 1)), std::max(slices, 3));

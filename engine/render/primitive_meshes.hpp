@@ -19,6 +19,9 @@ MeshData MakeBox(Vec3 size = Vec3{1.0f});
 // Default tessellations are modest: a level holds thousands of meshes and phones (and software
 // rasterisers) pay for every vertex.
 MeshData MakeRoundedBox(Vec3 size = Vec3{1.0f}, float radius = 0.15f, int segments = 2);
+// Edges and corners cut flat `bevel` deep (clamped like the rounded box's radius), with the faces'
+// normals at every corner so the cuts shade as if rounded: a rounded box far away.
+MeshData MakeBevelledBox(Vec3 size = Vec3{1.0f}, float bevel = 0.15f);
 MeshData MakeSphere(float radius = 0.5f, int slices = 16, int stacks = 12);
 MeshData MakeCapsule(float radius = 0.5f, float height = 2.0f, int slices = 16, int stacks = 5);
 MeshData MakeCylinder(float radius = 0.5f, float height = 2.0f, int slices = 16);

@@ -59,7 +59,24 @@ TEST_F(MeshSelectionTest, SmallCurvedMeshesDrawTheirStandInsAndTinyOnesNothing) 
     ASSERT_EQ(s.order.size(), 2u);
     EXPECT_EQ(s.coarse, 1u);
     EXPECT_EQ(s.drawn[0], BuiltinMesh(MeshKind::Sphere));
-    EXPECT_EQ(s.drawn[1], library_.Coarse(BuiltinMesh(MeshKind::Sphere)));
+    EXPECT_NE(s.drawn[1], BuiltinMesh(MeshKind::Sphere));
+    EXPECT_LT(library_.Find(s.drawn[1])->TriangleCount(),
+              library_.Find(BuiltinMesh(MeshKind::Sphere))->TriangleCount());
+}
+
+// The size on screen that picks a stand-in is the bounding sphere's radius in pixels: here
+// 0.5 * (1280 / 2) / tan(30 degrees) / depth.
+TEST_F(MeshSelectionTest, StandInsFollowTheRadiusOnScreen) {
+    const float depths[] = {2, 5, 12, 25, 50, 100, 300};
+    for (const float depth : depths)
+        Add(MeshKind::Sphere, {0, 0, depth});
+    const MeshSelection s = Select();
+    ASSERT_EQ(s.order.size(), std::size(depths));
+    for (std::size_t i = 0; i < std::size(depths); ++i) {
+        const float pixels = 0.5f * 640.0f / std::tan(glm::radians(30.0f)) / depths[i];
+        EXPECT_EQ(s.drawn[i], library_.ForSize(BuiltinMesh(MeshKind::Sphere), pixels))
+            << "at depth " << depths[i] << " (" << pixels << " pixels)";
+    }
 }
 
 } // namespace

@@ -2,10 +2,9 @@
 // surfaces and the documented size.
 #include "engine/render/mesh_library.hpp"
 #include "engine/render/primitive_meshes.hpp"
+#include "mesh_checks.hpp"
 
 #include <gtest/gtest.h>
-#include <map>
-#include <tuple>
 
 namespace engine::render {
 namespace {
@@ -18,23 +17,7 @@ struct PrimitiveCase {
 class PrimitiveMeshTest : public testing::TestWithParam<PrimitiveCase> {};
 
 TEST_P(PrimitiveMeshTest, IndicesNormalsAndWindingAreSound) {
-    const MeshData mesh = MakePrimitive(GetParam().kind);
-    ASSERT_FALSE(mesh.vertices.empty());
-    ASSERT_GT(mesh.TriangleCount(), 0u);
-    ASSERT_EQ(mesh.indices.size() % 3, 0u);
-    for (const std::uint32_t i : mesh.indices)
-        ASSERT_LT(i, mesh.vertices.size());
-    for (const Vertex& v : mesh.vertices)
-        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-    for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
-        const Vertex& a = mesh.vertices[mesh.indices[t]];
-        const Vertex& b = mesh.vertices[mesh.indices[t + 1]];
-        const Vertex& c = mesh.vertices[mesh.indices[t + 2]];
-        const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        ASSERT_GT(glm::length(face), 0.0f) << "degenerate triangle " << t / 3;
-        EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f)
-            << "triangle " << t / 3 << " faces inwards";
-    }
+    testing_support::ExpectSoundFaces(MakePrimitive(GetParam().kind));
 }
 
 TEST_P(PrimitiveMeshTest, FitsItsDocumentedSize) {
@@ -66,31 +49,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PrimitiveMeshTest,
                              return name;
                          });
 
-// Welding equal positions, each edge of a closed surface is used once in each direction.
 TEST(PrimitiveMeshes, ClosedShapesHaveNoOpenEdges) {
     for (const MeshKind kind :
          {MeshKind::Box, MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule,
           MeshKind::Cylinder, MeshKind::Cone, MeshKind::Octahedron}) {
         SCOPED_TRACE(MeshKindName(kind));
-        const MeshData mesh = MakePrimitive(kind);
-        const auto key = [](const Vec3& p) {
-            return std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f),
-                                   std::lround(p.z * 1e4f));
-        };
-        using Key = decltype(key(Vec3{}));
-        std::map<std::pair<Key, Key>, int> edges;
-        for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
-            for (int e = 0; e < 3; ++e) {
-                const Key from = key(mesh.vertices[mesh.indices[t + e]].position);
-                const Key to = key(mesh.vertices[mesh.indices[t + (e + 1) % 3]].position);
-                ++edges[{from, to}];
-            }
-        }
-        for (const auto& [edge, count] : edges) {
-            EXPECT_EQ(count, 1) << "edge used twice in the same direction";
-            const auto back = edges.find({edge.second, edge.first});
-            EXPECT_TRUE(back != edges.end() && back->second == 1) << "open edge";
-        }
+        testing_support::ExpectClosed(MakePrimitive(kind));
     }
 }
 
@@ -106,6 +70,28 @@ TEST(PrimitiveMeshes, RoundedBoxRadiusIsClampedToHalfTheSmallestSide) {
     for (const Vertex& v : mesh.vertices)
         top = std::max(top, v.position.y);
     EXPECT_NEAR(top, 0.1f, 1e-4f);
+}
+
+// The rounded box's cheapest curved stand-in: one quad a face, a cut along every edge and a
+// triangle at every corner, on the faces' own corners so it costs no more vertices than a box.
+TEST(PrimitiveMeshes, BevelledBoxCutsEdgesAndCornersOnTheFacesCorners) {
+    const MeshData mesh = MakeBevelledBox(Vec3{2.0f, 1.0f, 1.0f}, 0.2f);
+    testing_support::ExpectSoundFaces(mesh);
+    testing_support::ExpectClosed(mesh);
+    EXPECT_EQ(mesh.vertices.size(), 24u);
+    EXPECT_EQ(mesh.TriangleCount(), 6u * 2 + 12 * 2 + 8);
+    Vec3 lo{1e9f}, hi{-1e9f};
+    for (const Vertex& v : mesh.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+        // Every corner sits on its face, the bevel in from the face's rim.
+        EXPECT_NEAR(glm::dot(v.position, v.normal),
+                    glm::dot(Vec3{1.0f, 0.5f, 0.5f}, glm::abs(v.normal)), 1e-5f);
+    }
+    EXPECT_NEAR(hi.x - lo.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(hi.y - lo.y, 1.0f, 1e-5f);
+    EXPECT_EQ(MakeBevelledBox(Vec3{1.0f}, 0.0f).TriangleCount(), 12u) << "no bevel: a plain box";
+    testing_support::ExpectClosed(MakeBevelledBox(Vec3{1.0f, 0.2f, 1.0f}, 5.0f));
 }
 
 TEST(MeshLibrary, BuiltinsHaveFixedIdsAndAddedMeshesGetNewOnes) {

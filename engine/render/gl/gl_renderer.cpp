@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/gl/billboard_pass.hpp"
 #include "engine/render/gl/canvas_pass.hpp"
+#include "engine/render/gl/driver_traits.hpp"
 #include "engine/render/gl/frame_target.hpp"
 #include "engine/render/gl/mesh_pass.hpp"
 #include "engine/render/gl/sky_pass.hpp"
@@ -36,8 +37,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options) {
     auto impl = std::make_unique<Impl>();
     impl->present = options.presentToBoundFramebuffer;
     impl->device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    impl->meshes = gl::MeshPass::Create(options.meshes ? options.meshes
-                                                       : std::make_shared<const MeshLibrary>());
+    impl->meshes = gl::MeshPass::Create(
+        options.meshes ? options.meshes : std::make_shared<const MeshLibrary>(),
+        options.batchTriangles.value_or(gl::DefaultBatchTriangles(impl->device)));
     impl->sky = gl::SkyPass::Create();
     impl->billboards = gl::BillboardPass::Create();
     impl->canvas = gl::CanvasPass::Create(options.fontPath);

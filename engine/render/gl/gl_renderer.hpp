@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine::render {
 
@@ -18,6 +19,10 @@ struct GlRendererOptions {
     bool presentToBoundFramebuffer = true;
     std::filesystem::path fontPath = kDefaultFontPath;
     std::shared_ptr<const MeshLibrary> meshes; // the built-in primitives when empty
+    // Hand the opaque meshes to the driver (glFlush) each time about this many triangles have
+    // been drawn, 0 for never; unset: in batches on a software rasteriser, never on a GPU
+    // (driver_traits.hpp says why).
+    std::optional<std::size_t> batchTriangles;
 };
 
 class GlRenderer final : public Renderer {

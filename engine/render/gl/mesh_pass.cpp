@@ -11,14 +11,16 @@ namespace engine::render::gl {
 
 static_assert(sizeof(MeshPass::Instance) == 80);
 
-std::optional<MeshPass> MeshPass::Create(std::shared_ptr<const MeshLibrary> library) {
+std::optional<MeshPass> MeshPass::Create(std::shared_ptr<const MeshLibrary> library,
+                                         std::size_t batchTriangles) {
     auto program = BuildProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     if (!program) return std::nullopt;
-    return MeshPass(std::move(*program), std::move(library));
+    return MeshPass(std::move(*program), std::move(library), batchTriangles);
 }
 
-MeshPass::MeshPass(Program program, std::shared_ptr<const MeshLibrary> library)
-    : program_(std::move(program)), library_(std::move(library)) {}
+MeshPass::MeshPass(Program program, std::shared_ptr<const MeshLibrary> library,
+                   std::size_t batchTriangles)
+    : program_(std::move(program)), library_(std::move(library)), batchTriangles_(batchTriangles) {}
 
 const MeshPass::GpuMesh* MeshPass::Mesh(MeshId id) {
     if (auto it = meshes_.find(id.value); it != meshes_.end()) return &it->second;
@@ -105,6 +107,7 @@ std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats) {
     glUniform3fv(Uniform(program_, "uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
 
     std::size_t draws = 0;
+    std::size_t unflushed = 0; // triangles drawn since the last hand-over
     constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
     for (std::size_t begin = 0; begin < selection_.order.size();) {
         const std::size_t end = selection_.GroupEnd(begin);
@@ -123,6 +126,11 @@ std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats) {
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(end - begin));
             ++draws;
+            unflushed += static_cast<std::size_t>(mesh->indexCount / 3) * (end - begin);
+            if (batchTriangles_ > 0 && unflushed >= batchTriangles_) {
+                glFlush();
+                unflushed = 0;
+            }
         }
         begin = end;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The opaque meshes: each mesh uploaded once when first drawn, then one instanced draw per
-// mesh in use, lit by the frame's directional light and ambient light.
+// mesh in use, lit by the frame's directional light and ambient light, handed to the driver in
+// batches where that lets it work in parallel (driver_traits.hpp).
 
 #include "engine/render/frustum.hpp"
 #include "engine/render/gl/gl_objects.hpp"
@@ -18,8 +19,10 @@ namespace engine::render::gl {
 
 class MeshPass {
   public:
-    // Null when the program does not build (logged).
-    static std::optional<MeshPass> Create(std::shared_ptr<const MeshLibrary> library);
+    // Null when the program does not build (logged). `batchTriangles`: flush each time about
+    // this many triangles have been drawn; 0 never.
+    static std::optional<MeshPass> Create(std::shared_ptr<const MeshLibrary> library,
+                                          std::size_t batchTriangles);
 
     // Returns the draw calls made; fills the stats' visible and coarse counts.
     std::size_t Draw(const RenderFrame& frame, RenderStats& stats);
@@ -40,12 +43,14 @@ class MeshPass {
         BoundingSphere bounds;
     };
 
-    MeshPass(Program program, std::shared_ptr<const MeshLibrary> library);
+    MeshPass(Program program, std::shared_ptr<const MeshLibrary> library,
+             std::size_t batchTriangles);
     // Uploads on first use; null (warned once) for an id the library does not know.
     const GpuMesh* Mesh(MeshId id);
 
     Program program_;
     std::shared_ptr<const MeshLibrary> library_;
+    std::size_t batchTriangles_;
     std::map<std::uint32_t, GpuMesh> meshes_;
     std::set<std::uint32_t> unknown_;
     Buffer instanceBuffer_ = MakeBuffer();

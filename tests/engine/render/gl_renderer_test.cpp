@@ -134,6 +134,29 @@ TEST_P(GlRendererTest, MeshesOutOfViewOrTooSmallAreSkippedAndDistantOnesDrawCoar
     EXPECT_EQ(renderer_->Stats().drawCalls, 3u) << "sphere, coarse sphere, box";
 }
 
+// Handing meshes over in batches changes when the driver works, never what it draws.
+TEST_P(GlRendererTest, MeshesHandedOverInBatchesDrawTheSamePicture) {
+    for (int i = 0; i < 60; ++i) {
+        Material m;
+        m.baseColor = Color::Rgb(40 * (i % 6), 255 - 20 * (i % 12), 90);
+        frame_.meshes.push_back(
+            {BuiltinMesh(static_cast<MeshKind>(i % 7)),
+             glm::translate(glm::mat4(1.0f), Vec3{i % 6 - 2.5f, i / 6 * 0.7f - 3.0f, 4 + i % 5}),
+             m});
+    }
+    frame_.sky = SkyGradient{};
+    const Image whole = Draw();
+    const std::size_t draws = renderer_->Stats().drawCalls;
+    GlRendererOptions options;
+    options.presentToBoundFramebuffer = false;
+    options.batchTriangles = 1; // a hand-over after every draw
+    renderer_ = GlRenderer::Create(options);
+    ASSERT_NE(renderer_, nullptr);
+    const Image batched = Draw();
+    EXPECT_EQ(renderer_->Stats().drawCalls, draws);
+    EXPECT_TRUE(batched.rgba == whole.rgba);
+}
+
 TEST_P(GlRendererTest, UnknownMeshIsSkippedWithAWarning) {
     log::Capture capture;
     frame_.meshes.push_back({MeshId{4242}, glm::mat4(1.0f), {}});

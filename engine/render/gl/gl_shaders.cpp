@@ -4,7 +4,8 @@ namespace engine::render::gl::shaders {
 
 // One draw per mesh: every instance brings its placement (the top three rows of its world
 // matrix) and its material, packed in five attributes because software rasterisers pay for each.
-// Normals go through the cofactor of the placement: the inverse transpose up to a scale.
+// Normals go through the cofactor of the placement: the inverse transpose up to a scale. The
+// material is the same over a whole instance, so it is passed flat: nothing to interpolate.
 const std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,8 +17,8 @@ layout(location = 7) in vec4 iEmissive;  // rgb, highlight strength
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vBase;
-out vec4 vEmissive;
+flat out vec4 vBase;
+flat out vec4 vEmissive;
 void main() {
     vec4 p = vec4(aPosition, 1.0);
     vWorld = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
@@ -34,8 +35,8 @@ void main() {
 const std::string_view kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vBase;
-in vec4 vEmissive;
+flat in vec4 vBase;
+flat in vec4 vEmissive;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -55,7 +56,7 @@ void main() {
 
 // A triangle that covers the screen at the far plane, drawn after the opaque meshes so only
 // the pixels they left empty are shaded. The view ray is found per corner and interpolated; the
-// gradient follows its height.
+// gradient follows its height, one power a pixel (above and below the horizon share it).
 const std::string_view kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 out vec3 vRay;
@@ -75,9 +76,8 @@ uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
-    float t = normalize(vRay).y;
-    vec3 color = t >= 0.0 ? mix(uHorizon, uTop, pow(t, 0.6)) : mix(uHorizon, uBottom, pow(-t, 0.6));
-    fragColor = vec4(color, 1.0);
+    float t = vRay.y * inversesqrt(dot(vRay, vRay));
+    fragColor = vec4(mix(uHorizon, t >= 0.0 ? uTop : uBottom, pow(abs(t), 0.6)), 1.0);
 }
 )";
 

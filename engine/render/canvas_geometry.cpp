@@ -49,6 +49,7 @@ void Piece(CanvasGeometry& out, const Placement& place, const QuadStyle& style, 
     const Vec2 fs[4] = {f0, {f1.x, f0.y}, f1, {f0.x, f1.y}};
     const Vec2 uvs[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
     UiVertex v[4];
+    Vec2 lo{INFINITY}, hi{-INFINITY};
     for (int i = 0; i < 4; ++i) {
         v[i].position = place.At(fs[i]);
         v[i].uv = uvs[i];
@@ -56,7 +57,15 @@ void Piece(CanvasGeometry& out, const Placement& place, const QuadStyle& style, 
         v[i].local = fs[i];
         v[i].radial = style.radial;
         v[i].clip = style.clip;
+        lo = glm::min(lo, v[i].position);
+        hi = glm::max(hi, v[i].position);
     }
+    const bool clipped =
+        lo.x < style.clip.x || lo.y < style.clip.y || hi.x > style.clip.z || hi.y > style.clip.w;
+    const bool masked = clipped || style.radial.x > 0.5f;
+    if (out.runs.empty() || out.runs.back().masked != masked)
+        out.runs.push_back({out.vertices.size(), 0, masked});
+    out.runs.back().count += 6;
     out.vertices.insert(out.vertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 

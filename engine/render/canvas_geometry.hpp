@@ -20,8 +20,17 @@ struct UiVertex {
     Vec4 clip{};   // (left, bottom, right, top) in screen pixels
 };
 
+// Consecutive vertices that are all plain or all masked: a masked piece needs its pixels tested
+// (a clip rectangle that cuts it, a radial fill), a plain one only the atlas and its colour.
+struct CanvasRun {
+    std::size_t first = 0; // vertex index
+    std::size_t count = 0;
+    bool masked = false;
+};
+
 struct CanvasGeometry {
     std::vector<UiVertex> vertices; // three a triangle
+    std::vector<CanvasRun> runs;    // covering `vertices` in order
     std::size_t quads = 0;
     std::size_t glyphs = 0;
 };

@@ -9,13 +9,15 @@
 namespace engine::render::gl {
 
 std::optional<CanvasPass> CanvasPass::Create(const std::filesystem::path& fontPath) {
-    auto program = BuildProgram("canvas", shaders::kCanvasVertex, shaders::kCanvasFragment);
-    if (!program) return std::nullopt;
-    return CanvasPass(std::move(*program), OpenFont(fontPath));
+    auto masked = BuildProgram("canvas", shaders::kCanvasVertex, shaders::kCanvasFragment);
+    auto plain =
+        BuildProgram("plain canvas", shaders::kCanvasPlainVertex, shaders::kCanvasPlainFragment);
+    if (!masked || !plain) return std::nullopt;
+    return CanvasPass(std::move(*masked), std::move(*plain), OpenFont(fontPath));
 }
 
-CanvasPass::CanvasPass(Program program, std::unique_ptr<GlyphSource> font)
-    : program_(std::move(program)), font_(std::move(font)) {
+CanvasPass::CanvasPass(Program masked, Program plain, std::unique_ptr<GlyphSource> font)
+    : masked_(std::move(masked)), plain_(std::move(plain)), font_(std::move(font)) {
     glBindVertexArray(vao_.Get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(UiVertex));
@@ -77,16 +79,21 @@ std::size_t CanvasPass::Draw(const RenderFrame& frame, RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     BlendOver();
-    glUseProgram(program_.Get());
-    glUniform2f(Uniform(program_, "uScreen"), static_cast<float>(frame.width),
-                static_cast<float>(frame.height));
-    glUniform1i(Uniform(program_, "uAtlas"), 0);
+    for (const Program* program : {&masked_, &plain_}) {
+        glUseProgram(program->Get());
+        glUniform2f(Uniform(*program, "uScreen"), static_cast<float>(frame.width),
+                    static_cast<float>(frame.height));
+        glUniform1i(Uniform(*program, "uAtlas"), 0);
+    }
     glBindVertexArray(vao_.Get());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry_.vertices.size()));
+    for (const CanvasRun& run : geometry_.runs) {
+        glUseProgram(run.masked ? masked_.Get() : plain_.Get());
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+    }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    return 1;
+    return geometry_.runs.size();
 }
 
 } // namespace engine::render::gl

@@ -1,6 +1,6 @@
 #pragma once
 // The canvas draw list over everything else: geometry over the interface atlas, normally one
-// draw call for all canvases.
+// draw call for all canvases (one a run of plain or masked pieces, canvas_geometry.hpp).
 
 #include "engine/render/canvas_geometry.hpp"
 #include "engine/render/gl/gl_objects.hpp"
@@ -23,9 +23,10 @@ class CanvasPass {
     std::size_t Draw(const RenderFrame& frame, RenderStats& stats);
 
   private:
-    CanvasPass(Program program, std::unique_ptr<GlyphSource> font);
+    CanvasPass(Program masked, Program plain, std::unique_ptr<GlyphSource> font);
 
-    Program program_;
+    Program masked_;
+    Program plain_;
     std::unique_ptr<GlyphSource> font_;
     UiAtlas atlas_;
     Texture texture_ = MakeTexture();

@@ -3,7 +3,7 @@
 // A frame draws into the renderer's own framebuffer (so the last frame can always be read
 // back) and is then copied to the framebuffer that was bound when Render() was called.
 // Draw calls per frame: the sky, one per mesh kind in use, the shadows, the particles and the
-// canvas (one, unless the interface atlas overflows).
+// canvas (one a run of plain or of clipped and radially filled pieces).
 
 #include "engine/render/font.hpp"
 #include "engine/render/renderer.hpp"

@@ -139,8 +139,9 @@ void main() {
 }
 )";
 
-// The canvas: atlas texture times colour; clip rectangles and radial fills per pixel. The
-// radial test mirrors RadialFillShows in canvas_geometry.cpp.
+// The canvas: atlas texture times colour. Masked pieces also test clip rectangles and radial
+// fills per pixel (the radial test mirrors RadialFillShows in canvas_geometry.cpp); plain ones,
+// nearly all of them, skip both and the inputs they need.
 const std::string_view kCanvasVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -183,6 +184,30 @@ void main() {
         sweep = sweep - kTwoPi * floor(sweep / kTwoPi);
         if (sweep > vRadial.y * kTwoPi) discard;
     }
+    fragColor = texture(uAtlas, vUv) * vColor;
+}
+)";
+
+const std::string_view kCanvasPlainVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const std::string_view kCanvasPlainFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
     fragColor = texture(uAtlas, vUv) * vColor;
 }
 )";

@@ -16,5 +16,7 @@ extern const std::string_view kParticleVertex;
 extern const std::string_view kParticleFragment;
 extern const std::string_view kCanvasVertex;
 extern const std::string_view kCanvasFragment;
+extern const std::string_view kCanvasPlainVertex;
+extern const std::string_view kCanvasPlainFragment;
 
 } // namespace engine::render::gl::shaders

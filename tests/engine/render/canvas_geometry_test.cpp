@@ -133,6 +133,35 @@ TEST(CanvasGeometry, ClipRectTravelsWithEveryVertex) {
         EXPECT_EQ(v.clip, (Vec4{1, 2, 4, 6}));
 }
 
+// Only pieces whose pixels need testing go to the masked program: a clip rectangle that cuts
+// them or a radial fill; a clip rectangle they lie inside changes nothing.
+TEST(CanvasGeometry, RunsSeparatePlainPiecesFromMaskedOnesInDrawingOrder) {
+    UiAtlas atlas(64);
+    const AtlasSprite& plain = *atlas.Sprite(Sprite::Plain());
+    QuadItem inside = Quad({10, 10, 10, 10});
+    inside.clip = Rect{0, 0, 100, 100};
+    QuadItem cut = Quad({10, 10, 10, 10});
+    cut.clip = Rect{0, 0, 15, 100};
+    QuadItem radial = Quad({0, 0, 10, 10}, ImageType::Filled);
+    radial.fill = {FillMethod::Radial360, 0.5f, 0, true};
+    QuadItem turned = inside;
+    turned.rotationDegrees = 45; // its corners now reach outside the clip's left edge
+    turned.clip = Rect{8, 0, 100, 100};
+    CanvasGeometry g;
+    for (const QuadItem& q : {Quad({0, 0, 5, 5}), inside, cut, radial, Quad({0, 0, 5, 5}), turned})
+        AppendQuad(g, q, plain, atlas.Size());
+    ASSERT_EQ(g.runs.size(), 4u);
+    const struct {
+        std::size_t first, count;
+        bool masked;
+    } expected[] = {{0, 12, false}, {12, 12, true}, {24, 6, false}, {30, 6, true}};
+    for (std::size_t i = 0; i < g.runs.size(); ++i) {
+        EXPECT_EQ(g.runs[i].first, expected[i].first) << i;
+        EXPECT_EQ(g.runs[i].count, expected[i].count) << i;
+        EXPECT_EQ(g.runs[i].masked, expected[i].masked) << i;
+    }
+}
+
 TEST(AtlasPacker, BoxesNeverOverlapAndKeepTheirPadding) {
     AtlasPacker packer(64, 1);
     std::vector<AtlasRegion> placed;

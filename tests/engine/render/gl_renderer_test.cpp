@@ -207,6 +207,20 @@ TEST_P(GlRendererTest, FillsAndClipsCutTheQuad) {
     ExpectNear(At(image, 80, 2), Color::Black());
 }
 
+// Plain and masked pieces draw with different programs, and still in the list's order.
+TEST_P(GlRendererTest, ClippedQuadsKeepTheirPlaceAmongPlainOnes) {
+    frame_.canvas.Add(0, Quad({0, 0, 96, 160}, Color::Rgb(255, 0, 0)));
+    QuadItem clipped = Quad({0, 0, 96, 160}, Color::Rgb(0, 255, 0));
+    clipped.clip = Rect{0, 0, 48, 160};
+    frame_.canvas.Add(1, clipped);
+    frame_.canvas.Add(2, Quad({0, 0, 24, 40}, Color::Rgb(0, 0, 255)));
+    const Image image = Draw();
+    ExpectNear(At(image, 10, 10), Color::Rgb(0, 0, 255)); // plain, over the clipped one
+    ExpectNear(At(image, 30, 80), Color::Rgb(0, 255, 0)); // clipped, over the plain one
+    ExpectNear(At(image, 70, 80), Color::Rgb(255, 0, 0)); // outside the clip
+    EXPECT_EQ(renderer_->Stats().drawCalls, 3u) << "plain, masked, plain";
+}
+
 TEST_P(GlRendererTest, TextLeavesInkInsideItsRect) {
     TextItem text;
     text.text = "Level 1";

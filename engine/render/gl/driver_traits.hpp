@@ -12,7 +12,8 @@ bool IsSoftwareRasteriser(std::string_view rendererName);
 // On a software rasteriser the thread that draws also transforms and bins every triangle, and
 // the rasteriser's threads only start on what has been handed over: handing the opaque meshes
 // over in batches of about this many triangles lets them shade one batch while the next is
-// set up. On a GPU a flush mid-frame only costs (a tiling GPU stores and reloads the frame).
+// set up, while there are idle cores (batch_tuner.hpp). On a GPU a flush mid-frame only costs
+// (a tiling GPU stores and reloads the frame).
 inline constexpr std::size_t kSoftwareBatchTriangles = 8000;
 
 // The batch size to hand meshes over in for this driver; 0 for one hand-over at the frame's end.

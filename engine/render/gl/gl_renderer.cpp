@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_renderer.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/render/gl/batch_tuner.hpp"
 #include "engine/render/gl/billboard_pass.hpp"
 #include "engine/render/gl/canvas_pass.hpp"
 #include "engine/render/gl/driver_traits.hpp"
@@ -8,6 +9,8 @@
 #include "engine/render/gl/mesh_pass.hpp"
 #include "engine/render/gl/sky_pass.hpp"
 
+#include <chrono>
+#include <ctime>
 #include <string>
 
 namespace engine::render {
@@ -20,7 +23,26 @@ struct GlRenderer::Impl {
     std::optional<gl::SkyPass> sky;
     std::optional<gl::BillboardPass> billboards;
     std::optional<gl::CanvasPass> canvas;
+    std::optional<std::size_t> fixedBatch; // as the options ask; else tuned
+    gl::BatchTuner tuner{0};
 };
+
+namespace {
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The CPU time this thread has had, which falls behind the clock when other threads take its
+// core (batch_tuner.hpp); null where the system cannot tell.
+std::optional<double> ThreadCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return std::nullopt;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+} // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options) {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -37,9 +59,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options) {
     auto impl = std::make_unique<Impl>();
     impl->present = options.presentToBoundFramebuffer;
     impl->device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    impl->meshes = gl::MeshPass::Create(
-        options.meshes ? options.meshes : std::make_shared<const MeshLibrary>(),
-        options.batchTriangles.value_or(gl::DefaultBatchTriangles(impl->device)));
+    impl->meshes = gl::MeshPass::Create(options.meshes ? options.meshes
+                                                       : std::make_shared<const MeshLibrary>());
+    impl->fixedBatch = options.batchTriangles;
+    impl->tuner = gl::BatchTuner(gl::DefaultBatchTriangles(impl->device));
     impl->sky = gl::SkyPass::Create();
     impl->billboards = gl::BillboardPass::Create();
     impl->canvas = gl::CanvasPass::Create(options.fontPath);
@@ -58,6 +81,9 @@ std::string_view GlRenderer::Device() const {
 
 void GlRenderer::Render(const RenderFrame& frame) {
     Impl& r = *impl_;
+    const double wallStart = WallSeconds();
+    const std::optional<double> cpuStart = ThreadCpuSeconds();
+    const std::size_t batch = r.fixedBatch ? *r.fixedBatch : r.tuner.BatchSize();
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     if (!r.target.Resize(frame.width, frame.height)) return;
@@ -70,7 +96,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // Opaque first, so the sky and everything blended are tested against their depth.
-    std::size_t draws = r.meshes->Draw(frame, stats_);
+    std::size_t draws = r.meshes->Draw(frame, stats_, batch);
     draws += r.sky->Draw(frame);
     draws += r.billboards->Draw(frame);
     draws += r.canvas->Draw(frame, stats_);
@@ -84,6 +110,8 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     r.target.MarkDrawn();
 
+    if (const std::optional<double> cpuEnd = ThreadCpuSeconds(); cpuStart && cpuEnd)
+        r.tuner.EndFrame(WallSeconds() - wallStart, *cpuEnd - *cpuStart);
     ++stats_.frames;
     stats_.drawCalls = draws;
     stats_.meshInstances = frame.meshes.size();

@@ -20,8 +20,8 @@ struct GlRendererOptions {
     std::filesystem::path fontPath = kDefaultFontPath;
     std::shared_ptr<const MeshLibrary> meshes; // the built-in primitives when empty
     // Hand the opaque meshes to the driver (glFlush) each time about this many triangles have
-    // been drawn, 0 for never; unset: in batches on a software rasteriser, never on a GPU
-    // (driver_traits.hpp says why).
+    // been drawn, 0 for never. Unset: never on a GPU; on a software rasteriser in batches
+    // while the machine has cores to spare for them (driver_traits.hpp, batch_tuner.hpp).
     std::optional<std::size_t> batchTriangles;
 };
 

@@ -11,16 +11,14 @@ namespace engine::render::gl {
 
 static_assert(sizeof(MeshPass::Instance) == 80);
 
-std::optional<MeshPass> MeshPass::Create(std::shared_ptr<const MeshLibrary> library,
-                                         std::size_t batchTriangles) {
+std::optional<MeshPass> MeshPass::Create(std::shared_ptr<const MeshLibrary> library) {
     auto program = BuildProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     if (!program) return std::nullopt;
-    return MeshPass(std::move(*program), std::move(library), batchTriangles);
+    return MeshPass(std::move(*program), std::move(library));
 }
 
-MeshPass::MeshPass(Program program, std::shared_ptr<const MeshLibrary> library,
-                   std::size_t batchTriangles)
-    : program_(std::move(program)), library_(std::move(library)), batchTriangles_(batchTriangles) {}
+MeshPass::MeshPass(Program program, std::shared_ptr<const MeshLibrary> library)
+    : program_(std::move(program)), library_(std::move(library)) {}
 
 const MeshPass::GpuMesh* MeshPass::Mesh(MeshId id) {
     if (auto it = meshes_.find(id.value); it != meshes_.end()) return &it->second;
@@ -54,7 +52,8 @@ const MeshPass::GpuMesh* MeshPass::Mesh(MeshId id) {
     return &meshes_.emplace(id.value, std::move(gpu)).first->second;
 }
 
-std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats) {
+std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats,
+                           std::size_t batchTriangles) {
     stats.visibleMeshInstances = stats.coarseMeshInstances = 0;
     if (frame.meshes.empty()) return 0;
     SelectMeshes(
@@ -127,7 +126,7 @@ std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats) {
                                     static_cast<GLsizei>(end - begin));
             ++draws;
             unflushed += static_cast<std::size_t>(mesh->indexCount / 3) * (end - begin);
-            if (batchTriangles_ > 0 && unflushed >= batchTriangles_) {
+            if (batchTriangles > 0 && unflushed >= batchTriangles) {
                 glFlush();
                 unflushed = 0;
             }

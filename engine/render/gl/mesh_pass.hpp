@@ -19,13 +19,12 @@ namespace engine::render::gl {
 
 class MeshPass {
   public:
-    // Null when the program does not build (logged). `batchTriangles`: flush each time about
-    // this many triangles have been drawn; 0 never.
-    static std::optional<MeshPass> Create(std::shared_ptr<const MeshLibrary> library,
-                                          std::size_t batchTriangles);
+    // Null when the program does not build (logged).
+    static std::optional<MeshPass> Create(std::shared_ptr<const MeshLibrary> library);
 
-    // Returns the draw calls made; fills the stats' visible and coarse counts.
-    std::size_t Draw(const RenderFrame& frame, RenderStats& stats);
+    // Returns the draw calls made; fills the stats' visible and coarse counts. Flushes each time
+    // about `batchTriangles` triangles have been drawn; 0 never.
+    std::size_t Draw(const RenderFrame& frame, RenderStats& stats, std::size_t batchTriangles);
 
     // Per-instance data, as the mesh vertex shader reads it.
     struct Instance {
@@ -43,14 +42,12 @@ class MeshPass {
         BoundingSphere bounds;
     };
 
-    MeshPass(Program program, std::shared_ptr<const MeshLibrary> library,
-             std::size_t batchTriangles);
+    MeshPass(Program program, std::shared_ptr<const MeshLibrary> library);
     // Uploads on first use; null (warned once) for an id the library does not know.
     const GpuMesh* Mesh(MeshId id);
 
     Program program_;
     std::shared_ptr<const MeshLibrary> library_;
-    std::size_t batchTriangles_;
     std::map<std::uint32_t, GpuMesh> meshes_;
     std::set<std::uint32_t> unknown_;
     Buffer instanceBuffer_ = MakeBuffer();

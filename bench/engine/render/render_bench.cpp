@@ -1,6 +1,7 @@
 // A level-sized frame through the OpenGL renderer on Mesa's software rasteriser (offscreen),
 // beside an empty frame of the same size measured in the same run.
 //   2,000 meshes and a 60-element canvas at 720x1280: goal under 16 ms a frame
+// The level frame also runs handed over in one piece, as a busy machine gets it (batch_tuner.hpp).
 #include "engine/render/gl/gl_renderer.hpp"
 #include "engine/render/gl/offscreen_context.hpp"
 
@@ -23,11 +24,14 @@ constexpr double kGoalMs = 16.0;
 struct Gl {
     std::unique_ptr<OffscreenContext> context = OffscreenContext::Create();
     std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<GlRenderer> onePiece; // never batches
     Gl() {
         if (!context) return;
         GlRendererOptions options;
         options.presentToBoundFramebuffer = false;
         renderer = GlRenderer::Create(options);
+        options.batchTriangles = 0;
+        onePiece = GlRenderer::Create(options);
     }
 };
 
@@ -110,23 +114,24 @@ RenderFrame LevelFrame() {
     return f;
 }
 
-void RunFrames(benchmark::State& state, const RenderFrame& frame) {
+void RunFrames(benchmark::State& state, const RenderFrame& frame, bool onePiece = false) {
     Gl& gl = Shared();
-    if (!gl.renderer) {
+    GlRenderer* renderer = onePiece ? gl.onePiece.get() : gl.renderer.get();
+    if (!renderer) {
         state.SkipWithError("no offscreen OpenGL context");
         return;
     }
     gl.context->MakeCurrent();
-    gl.renderer->Render(frame); // uploads meshes, fills the atlas
+    renderer->Render(frame); // uploads meshes, fills the atlas
     glFinish();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        gl.renderer->Render(frame);
+        renderer->Render(frame);
         glFinish(); // the rasteriser's work belongs to the frame
     }
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
-    const auto& stats = gl.renderer->Stats();
+    const auto& stats = renderer->Stats();
     state.counters["ms_per_frame"] =
         elapsed.count() /
         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
@@ -142,6 +147,11 @@ void BM_Frame_Level2000Meshes60Canvas(benchmark::State& state) {
     RunFrames(state, frame);
 }
 BENCHMARK(BM_Frame_Level2000Meshes60Canvas)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Frame_Level2000Meshes60Canvas_OnePiece(benchmark::State& state) {
+    RunFrames(state, LevelFrame(), true);
+}
+BENCHMARK(BM_Frame_Level2000Meshes60Canvas_OnePiece)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Frame_BaselineEmpty(benchmark::State& state) {
     RunFrames(state, EmptyFrame());

@@ -5,6 +5,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/rect.hpp"
 #include "engine/render/sprite.hpp"
 
 #include <optional>
@@ -14,16 +15,7 @@
 
 namespace engine::render {
 
-struct Rect {
-    float x = 0.0f; // left
-    float y = 0.0f; // bottom
-    float width = 0.0f;
-    float height = 0.0f;
-
-    float Right() const { return x + width; }
-    float Top() const { return y + height; }
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
+using engine::Rect;
 
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };

@@ -4,7 +4,7 @@
 #include "engine/scene/runtime.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "game/scenes/StoreScene.hpp"
-#include "game/scenes/level/LevelCheck.hpp"
+#include "game/level/LevelCheck.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // suitup: the game in a window or headless, the prefs tool and the level check. See docs/command-line.md.
 
 #include "build_list.hpp"
-#include "game/scenes/level/LevelCheck.hpp"
+#include "game/level/LevelCheck.hpp"
 #include "options.hpp"
 #include "prefs_command.hpp"
 #include "run.hpp"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "game/scenes/level/LevelCheck.hpp"
-#include "game/scenes/level/LevelFile.hpp"
+#include "game/level/LevelCheck.hpp"
+#include "game/level/LevelFile.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
 
 namespace {

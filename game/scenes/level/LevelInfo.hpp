@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/component.hpp"
-#include "game/scenes/level/LevelDefinition.hpp"
+#include "game/level/LevelDefinition.hpp"
 
 namespace game::level {
 

@@ -9,7 +9,7 @@
 #include "engine/camera/offset_follow.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "game/camera/LevelCameraController.hpp"
-#include "game/scenes/level/LevelFile.hpp"
+#include "game/level/LevelFile.hpp"
 #include "game/scenes/level/LevelInfo.hpp"
 #include "game/scenes/level/LevelVisuals.hpp"
 

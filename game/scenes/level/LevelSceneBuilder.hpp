@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/runtime.hpp"
-#include "game/scenes/level/LevelDefinition.hpp"
+#include "game/level/LevelDefinition.hpp"
 
 namespace game::level {
 

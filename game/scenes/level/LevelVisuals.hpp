@@ -2,7 +2,7 @@
 // What the objects of a level scene look like: meshes under them, made in code.
 
 #include "engine/scene/game_object.hpp"
-#include "game/scenes/level/LevelDefinition.hpp"
+#include "game/level/LevelDefinition.hpp"
 
 namespace game::level {
 

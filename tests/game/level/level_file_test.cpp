@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "game/scenes/level/LevelFile.hpp"
+#include "game/level/LevelFile.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/level/LevelDefinition.hpp"
+#include "game/level/LevelDefinition.hpp"
 
 namespace game::level {
 

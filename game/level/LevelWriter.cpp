@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "game/scenes/level/LevelFile.hpp"
+#include "game/level/LevelFile.hpp"
 
 namespace game::level {
 namespace {

@@ -1,11 +1,11 @@
-#include "game/scenes/level/LevelCheck.hpp"
+#include "game/level/LevelCheck.hpp"
 
 #include <algorithm>
 #include <system_error>
 
 #include <fmt/format.h>
 
-#include "game/scenes/level/LevelFile.hpp"
+#include "game/level/LevelFile.hpp"
 
 namespace game::level {
 

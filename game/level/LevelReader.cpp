@@ -1,4 +1,4 @@
-#include "game/scenes/level/LevelFile.hpp"
+#include "game/level/LevelFile.hpp"
 
 #include <cmath>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "game/scenes/level/LevelDefinition.hpp"
+#include "game/level/LevelDefinition.hpp"
 
 namespace game::level {
 

@@ -1,11 +1,10 @@
 #include "game/level/LevelCheck.hpp"
 
-#include <algorithm>
-#include <system_error>
-
-#include <fmt/format.h>
-
 #include "game/level/LevelFile.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <system_error>
 
 namespace game::level {
 
@@ -13,7 +12,8 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& folde
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -26,12 +26,15 @@ int CheckLevels(const std::filesystem::path& folder, std::ostream& out) {
     }
     int bad = 0;
     for (const auto& file : files) {
-        const std::string name = (std::filesystem::path("assets/levels") / file.filename()).string();
+        const std::string name =
+            (std::filesystem::path("assets/levels") / file.filename()).string();
         const auto load = ReadLevelFile(file, name);
         if (load) {
-            out << fmt::format("{}: ok ({} heroes, {} pieces, {} diamonds, {} obstacles, {:.0f} units)\n", name,
-                               load.level->heroes.size(), load.level->pieces.size(), load.level->diamonds.size(),
-                               load.level->obstacles.size(), load.level->TrackLength());
+            out << fmt::format(
+                "{}: ok ({} heroes, {} pieces, {} diamonds, {} obstacles, {:.0f} units)\n", name,
+                load.level->run.heroes.size(), load.level->run.pieces.size(),
+                load.level->run.diamonds.size(), load.level->run.obstacles.size(),
+                load.level->TrackLength());
         } else {
             out << load.error << '\n';
             ++bad;

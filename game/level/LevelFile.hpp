@@ -2,13 +2,12 @@
 // Reading and writing level files. A file that is damaged, invalid or refers to something
 // missing yields one message naming the file, the place in it and the problem.
 
+#include "game/level/LevelDefinition.hpp"
+
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
-
-#include "game/level/LevelDefinition.hpp"
 
 namespace game::level {
 

@@ -75,8 +75,8 @@ GameObject& Place(const TrackBuild& track, const std::string& name, const Vec3& 
 
 void BuildHeroes(GameObject& root, const LevelDefinition& L) {
     GameObject& heroes = root.AddChild("Heroes");
-    for (std::size_t i = 0; i < L.heroes.size(); ++i) {
-        const Hero& h = L.heroes[i];
+    for (std::size_t i = 0; i < L.run.heroes.size(); ++i) {
+        const Hero& h = L.run.heroes[i];
         GameObject& hero = heroes.AddChild(fmt::format("Hero_{}", CharacterName(h.type)));
         hero.SetTag("Player");
         hero.transform().SetPosition(h.placement.position);
@@ -96,8 +96,8 @@ void BuildHeroes(GameObject& root, const LevelDefinition& L) {
 }
 
 void BuildPieces(const TrackBuild& track, const LevelDefinition& L) {
-    for (std::size_t i = 0; i < L.pieces.size(); ++i) {
-        const Piece& p = L.pieces[i];
+    for (std::size_t i = 0; i < L.run.pieces.size(); ++i) {
+        const Piece& p = L.run.pieces[i];
         GameObject& piece = Place(track, fmt::format("Piece_{}_{}", BodyPartName(p.slot), i), p.position);
         for (const auto& [hero, look] : p.looks) {
             GameObject& visual = piece.AddChild(fmt::format("Look_{}", CharacterName(hero)));
@@ -108,8 +108,8 @@ void BuildPieces(const TrackBuild& track, const LevelDefinition& L) {
 }
 
 void BuildObstacles(const TrackBuild& track, const LevelDefinition& L) {
-    for (std::size_t i = 0; i < L.obstacles.size(); ++i) {
-        const Obstacle& o = L.obstacles[i];
+    for (std::size_t i = 0; i < L.run.obstacles.size(); ++i) {
+        const Obstacle& o = L.run.obstacles[i];
         GameObject& obstacle = Place(track, fmt::format("Obstecl_{}", i), o.slider ? o.slider->start : o.position);
         const auto layout = [&](const char* name, const std::vector<Block>& blocks) {
             if (blocks.empty()) return;
@@ -125,24 +125,24 @@ void BuildObstacles(const TrackBuild& track, const LevelDefinition& L) {
 }
 
 void BuildFinishAndBattle(GameObject& root, const TrackBuild& track, const LevelDefinition& L) {
-    GameObject& finish = Place(track, "Finish", L.finish.position);
+    GameObject& finish = Place(track, "Finish", L.battle.finish.position);
     finish.SetTag("Finish");
-    finish.AddChild("EndPoint").transform().SetPosition(L.finish.endPoint);
-    AddBlock(finish.AddChild("Line"), Block{"box", {0.0f, 0.01f, 0.0f}, {L.finish.size.x, 0.02f, 1.0f},
+    finish.AddChild("EndPoint").transform().SetPosition(L.battle.finish.endPoint);
+    AddBlock(finish.AddChild("Line"), Block{"box", {0.0f, 0.01f, 0.0f}, {L.battle.finish.size.x, 0.02f, 1.0f},
                                             engine::Color::Rgb(255, 255, 255)});
     // The heroes' cinematic path: the cinematic camera rides it from waypoint 0 to 4.
-    root.AddChild("CinematickPath").AddComponent<engine::camera::DollyPath>(L.finish.dolly);
+    root.AddChild("CinematickPath").AddComponent<engine::camera::DollyPath>(L.battle.finish.dolly);
 
-    GameObject& enemy = Place(track, "Enemy", L.enemy.placement.position);
-    enemy.transform().SetEulerAngles(L.enemy.placement.rotation);
+    GameObject& enemy = Place(track, "Enemy", L.battle.enemy.placement.position);
+    enemy.transform().SetEulerAngles(L.battle.enemy.placement.rotation);
     AddEnemyBody(enemy.AddChild("Body"));
     enemy.AddChild("TransformToFollowFin").transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
 
     GameObject& zones = root.AddChild("MultiplyZones");
-    for (std::size_t i = 0; i < L.zones.size(); ++i) {
-        GameObject& zone = zones.AddChild(fmt::format("Zone_x{}", L.zones[i].multiplier));
-        zone.transform().SetPosition(L.zones[i].position);
-        AddZoneMarker(zone, L.zones[i], i);
+    for (std::size_t i = 0; i < L.battle.zones.size(); ++i) {
+        GameObject& zone = zones.AddChild(fmt::format("Zone_x{}", L.battle.zones[i].multiplier));
+        zone.transform().SetPosition(L.battle.zones[i].position);
+        AddZoneMarker(zone, L.battle.zones[i], i);
     }
 
     // The level's three battle cameras, handed to the camera director on the level's first
@@ -160,8 +160,8 @@ void BuildFinishAndBattle(GameObject& root, const TrackBuild& track, const Level
     VirtualCamera& fight = shot("fightCamera", L.cameras.fight);
     VirtualCamera& lastPunch = shot("fightCameraLastPunch", L.cameras.lastPunch);
     GameObject& fin = cameras.AddChild("finishCamera");
-    fin.transform().SetPosition(L.enemy.placement.position + L.cameras.finishOffset);
-    fin.transform().LookAt(L.enemy.placement.position);
+    fin.transform().SetPosition(L.battle.enemy.placement.position + L.cameras.finishOffset);
+    fin.transform().LookAt(L.battle.enemy.placement.position);
     auto& flight = fin.AddComponent<VirtualCamera>();
     flight.SetPriority(0);
     flight.SetFieldOfView(L.cameras.finishFieldOfView);
@@ -176,17 +176,17 @@ void BuildFinishAndBattle(GameObject& root, const TrackBuild& track, const Level
 void BuildLevelScene(engine::Scene& scene, const LevelDefinition& L, const std::string& file) {
     GameObject& root = scene.CreateObject("Level");
     root.AddComponent<LevelInfo>(file, L);
-    SetSky(root, L.sky);
+    SetSky(root, L.run.sky);
 
-    const TrackBuild track = BuildTrack(root, L.track);
+    const TrackBuild track = BuildTrack(root, L.run.track);
 
-    GameObject& pointer = Place(track, "Pointer", L.pointer.position);
-    pointer.transform().SetEulerAngles(L.pointer.rotation);
+    GameObject& pointer = Place(track, "Pointer", L.run.pointer.position);
+    pointer.transform().SetEulerAngles(L.run.pointer.rotation);
 
     BuildHeroes(root, L);
 
-    for (std::size_t i = 0; i < L.gates.size(); ++i) {
-        const Gate& g = L.gates[i];
+    for (std::size_t i = 0; i < L.run.gates.size(); ++i) {
+        const Gate& g = L.run.gates[i];
         GameObject& gate = Place(track, fmt::format("Gate_{}_{}", CharacterName(g.hero), g.isRight ? "right" : "left"), g.position);
         AddGateVisual(gate, g);
         if (g.head) {
@@ -197,12 +197,12 @@ void BuildLevelScene(engine::Scene& scene, const LevelDefinition& L, const std::
     }
 
     BuildPieces(track, L);
-    for (std::size_t i = 0; i < L.diamonds.size(); ++i)
-        AddDiamondVisual(Place(track, fmt::format("Diamond_{}", i), L.diamonds[i]));
+    for (std::size_t i = 0; i < L.run.diamonds.size(); ++i)
+        AddDiamondVisual(Place(track, fmt::format("Diamond_{}", i), L.run.diamonds[i]));
     BuildObstacles(track, L);
-    for (std::size_t i = 0; i < L.decorations.size(); ++i) {
-        GameObject& deco = Place(track, fmt::format("Decoration_{}", i), L.decorations[i].position);
-        AddBlock(deco, L.decorations[i].block);
+    for (std::size_t i = 0; i < L.run.decorations.size(); ++i) {
+        GameObject& deco = Place(track, fmt::format("Decoration_{}", i), L.run.decorations[i].position);
+        AddBlock(deco, L.run.decorations[i].block);
     }
     BuildFinishAndBattle(root, track, L);
 }

@@ -41,12 +41,12 @@ TEST(LevelFile, MinimalLevelGetsItsDefaults) {
     const auto load = ParseLevel(kMinimal, "min.json");
     ASSERT_TRUE(load) << load.error;
     const auto& L = *load.level;
-    EXPECT_EQ(L.heroes[0].type, game::CharacterType::Korvath);
-    EXPECT_EQ(L.heroes[0].slots.size(), 14u);
-    EXPECT_EQ(L.enemy.health, 5);
-    EXPECT_EQ(L.pieces[0].looks.at(game::CharacterType::Duskren), "Duskren/Head");
-    EXPECT_EQ(L.enemy.delaysForFlight.size(), 2u);
-    EXPECT_FLOAT_EQ(L.finish.endPoint.z, 94.0f);
+    EXPECT_EQ(L.run.heroes[0].type, game::CharacterType::Korvath);
+    EXPECT_EQ(L.run.heroes[0].slots.size(), 14u);
+    EXPECT_EQ(L.battle.enemy.health, 5);
+    EXPECT_EQ(L.run.pieces[0].looks.at(game::CharacterType::Duskren), "Duskren/Head");
+    EXPECT_EQ(L.battle.enemy.delaysForFlight.size(), 2u);
+    EXPECT_FLOAT_EQ(L.battle.finish.endPoint.z, 94.0f);
 }
 
 TEST(LevelFile, RoundTripKeepsEverything) {

@@ -45,7 +45,7 @@ TEST_F(LevelScene, BuildsTheLevelsObjectsUnderTheirSections) {
     // Everything on the track hangs under the section holding its stretch of z.
     engine::GameObject* finish = rt.FindWithTag("Finish");
     ASSERT_NE(finish, nullptr);
-    EXPECT_NEAR(finish->transform().position().z, info->definition().finish.position.z, 1e-3);
+    EXPECT_NEAR(finish->transform().position().z, info->definition().battle.finish.position.z, 1e-3);
     EXPECT_EQ(finish->parent()->name(), "Section1"); // the arena begins where the run ends
     // The battle cameras wait at priority 0 for the director, handed over by the level.
     const auto* hand = level.Find("BattleCameras")->GetComponent<game::LevelCameraController>();
@@ -55,14 +55,14 @@ TEST_F(LevelScene, BuildsTheLevelsObjectsUnderTheirSections) {
         EXPECT_EQ(camera->priority(), 0);
     }
     EXPECT_EQ(level.Find("CinematickPath")->GetComponent<engine::camera::DollyPath>()->waypoints().size(),
-              info->definition().finish.dolly.size());
+              info->definition().battle.finish.dolly.size());
     EXPECT_EQ(rt.FindObjectsOfType<game::level::LevelInfo>().size(), 1u);
 
     std::size_t pieces = 0;
     const engine::GameObject& section = *level.Find("Track/Section0");
     for (std::size_t i = 0; i < section.childCount(); ++i)
         pieces += section.child(i).name().rfind("Piece_", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(pieces, info->definition().pieces.size());
+    EXPECT_EQ(pieces, info->definition().run.pieces.size());
 }
 
 TEST_F(LevelScene, ABrokenFileStopsItsOwnLoadWithItsMessage) {

@@ -25,4 +25,10 @@ LevelLoad ReadLevelFile(const std::filesystem::path& path, const std::string& na
 // The whole definition, every member written, in the order docs/level-format.md gives.
 nlohmann::ordered_json LevelToJson(const LevelDefinition& level);
 
+// A level file's text: two spaces of indent, one key a line, and vectors and other short lists
+// of plain values on one line, so files read and diff well by hand.
+std::string FormatLevelJson(const nlohmann::ordered_json& json);
+// The definition as a level file.
+std::string WriteLevel(const LevelDefinition& level);
+
 } // namespace game::level

@@ -7,7 +7,9 @@
 
 namespace game::level::detail {
 
-double ToNumber(float f) {
+OJson ToNumber(float f) {
+    if (std::isfinite(f) && std::abs(f) < 1e9f && f == std::trunc(f))
+        return static_cast<std::int64_t>(f);
     return std::stod(fmt::format("{}", f));
 }
 

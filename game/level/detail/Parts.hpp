@@ -34,8 +34,9 @@ OJson ToJson(const engine::Vec3& v);
 OJson ToJson(const Placement& p);
 std::string ToHex(const engine::Color& c);
 std::string ToName(CharacterType t);
-// A float as the shortest decimal that reads back as the same float (1.2, not 1.2000000476).
-double ToNumber(float f);
+// A float as the shortest number that reads back as the same float: 20, 1.2 (not 20.0 or
+// 1.2000000476837158).
+OJson ToNumber(float f);
 
 Placement ReadPlacement(Node& n);
 

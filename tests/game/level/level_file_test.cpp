@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "game/level/LevelFile.hpp"
 
 #include <cstdlib>
 #include <filesystem>
-
-#include "game/level/LevelFile.hpp"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,7 +29,8 @@ TEST(LevelFile, EveryShippedLevelPassesTheCheck) {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(LevelsFolder())) {
         if (entry.path().extension() != ".json") continue;
-        const auto load = game::level::ReadLevelFile(entry.path(), entry.path().filename().string());
+        const auto load =
+            game::level::ReadLevelFile(entry.path(), entry.path().filename().string());
         EXPECT_TRUE(load) << load.error;
         ++count;
     }
@@ -61,6 +61,20 @@ TEST(LevelFile, RoundTripKeepsEverything) {
     }
 }
 
+TEST(LevelFile, AWrittenFilePutsVectorsOnOneLineAndReadsBackTheSame) {
+    const auto load = ParseLevel(kMinimal, "min.json");
+    ASSERT_TRUE(load) << load.error;
+    const std::string text = game::level::WriteLevel(*load.level);
+    EXPECT_NE(text.find("\n      \"position\": [0, 1, 20],\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"dolly\": [\n      [5, 2, 88],\n      [-5, 2, 94]\n    ]"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\"wallHeight\": 1.2,"), std::string::npos) << text; // not 1.2000000476...
+    const auto again = ParseLevel(text, "again.json");
+    ASSERT_TRUE(again) << again.error;
+    EXPECT_EQ(game::level::LevelToJson(*again.level), game::level::LevelToJson(*load.level));
+}
+
 struct Damage {
     const char* name;
     std::string from, to; // replace the first `from` in the minimal level by `to`
@@ -84,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DamagedLevel,
     ::testing::Values(
         Damage{"Truncated", R"("zones": [{"multiplier": 2, "position": [0, 0, 110]}]
-})", R"("zones": [{"multi)", "not valid JSON"},
+})",
+               R"("zones": [{"multi)", "not valid JSON"},
         Damage{"SyntaxLine", R"("format": 1,)", R"("format": 1,,)", "line 2"},
         Damage{"NotAnObject", R"("track": {"sections": [{"length": 100}]})", R"("track": 7)",
                "/track: expected an object"},
@@ -101,15 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                "/pieces/0/position: expected three numbers"},
         Damage{"UnknownSlot", R"("slot": "Head")", R"("slot": "Tail")",
                "/pieces/0/slot: unknown body part 'Tail'"},
-        Damage{"NoZones", R"([{"multiplier": 2, "position": [0, 0, 110]}])", "[]", "/zones: a level needs"},
+        Damage{"NoZones", R"([{"multiplier": 2, "position": [0, 0, 110]}])", "[]",
+               "/zones: a level needs"},
         Damage{"ShortDolly", R"([[5, 2, 88], [-5, 2, 94]])", R"([[5, 2, 88]])",
                "/finish/dolly: the cinematic path needs at least two points"},
         Damage{"OffTrack", R"("position": [0, 1, 20])", R"("position": [0, 1, 500])",
                "/pieces/0/position: z 500 lies off the track"},
-        Damage{"NegativeHealth", R"("position": [0, 0, 99])", R"("position": [0, 0, 99], "health": -1)",
-               "/enemy/health: -1 is out of range"},
+        Damage{"NegativeHealth", R"("position": [0, 0, 99])",
+               R"("position": [0, 0, 99], "health": -1)", "/enemy/health: -1 is out of range"},
         Damage{"LookForAbsentHero", R"("position": [0, 1, 20])",
-               R"("position": [0, 1, 20], "looks": {"Nyssra": "x"})", "/pieces/0/looks/Nyssra: unknown key"}),
+               R"("position": [0, 1, 20], "looks": {"Nyssra": "x"})",
+               "/pieces/0/looks/Nyssra: unknown key"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelFile, MissingFileIsAMessageToo) {

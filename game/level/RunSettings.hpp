@@ -6,6 +6,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
+#include "engine/tween/ease.hpp"
 #include "game/core/BodyParts.hpp"
 #include "game/core/CharacterType.hpp"
 #include "game/level/Placement.hpp"
@@ -31,7 +32,7 @@ struct TrackSection {
     // A section with a turn swings to this yaw when the hero reaches its start.
     std::optional<float> turnAngle;
     float turnTime = 1.0f;
-    std::string turnEase = "InOutSine";
+    engine::tween::Ease turnEase = engine::tween::Ease::InOutSine;
 };
 
 struct Track {
@@ -71,7 +72,7 @@ struct Slider {
     engine::Vec3 start{0.0f};
     engine::Vec3 end{0.0f};
     float time = 1.0f; // one way
-    std::string ease = "InOutSine";
+    engine::tween::Ease ease = engine::tween::Ease::InOutSine;
     bool lookAtEnd = false;
 };
 
@@ -94,7 +95,7 @@ struct Decoration {
     engine::Vec3 rotate{0.0f, 360.0f, 0.0f}; // degrees added per turn
     float turnTime = 2.0f;
     bool loop = true;
-    std::string ease = "Linear";
+    engine::tween::Ease ease = engine::tween::Ease::Linear;
 };
 
 struct Sky {

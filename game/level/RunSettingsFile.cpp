@@ -10,12 +10,6 @@ namespace {
 
 const std::set<std::string> kShapes{"box",  "rounded_box", "sphere",    "cylinder",
                                     "cone", "capsule",     "octahedron"};
-const std::set<std::string> kEases{
-    "Linear",    "Flash",      "InSine",    "OutSine",    "InOutSine",    "InQuad",
-    "OutQuad",   "InOutQuad",  "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",
-    "OutQuart",  "InOutQuart", "InExpo",    "OutExpo",    "InOutExpo",    "InBack",
-    "OutBack",   "InOutBack",  "InElastic", "OutElastic", "InOutElastic", "InBounce",
-    "OutBounce", "InOutBounce"};
 
 Block ReadBlock(const Json& j, const std::string& path) {
     Node n(j, path);
@@ -43,7 +37,7 @@ void ReadTrack(Node& root, Track& track) {
             sec.width = s.Float("width", sec.width, 2.0f, 200.0f);
             if (s.Has("turnAngle")) sec.turnAngle = s.Float("turnAngle", 0.0f, -360.0f, 360.0f);
             sec.turnTime = s.Float("turnTime", sec.turnTime, 0.0f, 60.0f);
-            sec.turnEase = s.OneOf("turnEase", sec.turnEase, kEases);
+            sec.turnEase = s.Ease("turnEase", sec.turnEase);
             s.Done();
             track.sections.push_back(sec);
         });
@@ -171,7 +165,7 @@ void ReadObstacles(Node& root, RunSettings& run) {
             sl.start = s.Vec3("start", ob.position);
             sl.end = s.Vec3("end", sl.start);
             sl.time = s.Float("time", sl.time, 0.05f, 60.0f);
-            sl.ease = s.OneOf("ease", sl.ease, kEases);
+            sl.ease = s.Ease("ease", sl.ease);
             sl.lookAtEnd = s.Bool("lookAtEnd", sl.lookAtEnd);
             ob.slider = sl;
         });
@@ -191,7 +185,7 @@ void ReadDecorations(Node& root, RunSettings& run) {
         dec.rotate = d.Vec3("rotate", dec.rotate);
         dec.turnTime = d.Float("turnTime", dec.turnTime, 0.05f, 600.0f);
         dec.loop = d.Bool("loop", dec.loop);
-        dec.ease = d.OneOf("ease", dec.ease, kEases);
+        dec.ease = d.Ease("ease", dec.ease);
         d.Done();
         run.decorations.push_back(dec);
     });
@@ -250,7 +244,7 @@ void WriteRunSettings(const RunSettings& run, OJson& j) {
         if (s.turnAngle) {
             sec["turnAngle"] = ToNumber(*s.turnAngle);
             sec["turnTime"] = ToNumber(s.turnTime);
-            sec["turnEase"] = s.turnEase;
+            sec["turnEase"] = engine::tween::EaseName(s.turnEase);
         }
         sections.push_back(sec);
     }
@@ -312,7 +306,7 @@ void WriteRunSettings(const RunSettings& run, OJson& j) {
             ob["slider"] = {{"start", ToJson(o.slider->start)},
                             {"end", ToJson(o.slider->end)},
                             {"time", ToNumber(o.slider->time)},
-                            {"ease", o.slider->ease},
+                            {"ease", engine::tween::EaseName(o.slider->ease)},
                             {"lookAtEnd", o.slider->lookAtEnd}};
         if (o.spinner) ob["spinner"] = {{"speed", ToJson(o.spinner->speed)}};
         obstacles.push_back(ob);
@@ -326,7 +320,7 @@ void WriteRunSettings(const RunSettings& run, OJson& j) {
                                {"rotate", ToJson(d.rotate)},
                                {"turnTime", ToNumber(d.turnTime)},
                                {"loop", d.loop},
-                               {"ease", d.ease}});
+                               {"ease", engine::tween::EaseName(d.ease)}});
     j["decorations"] = decorations;
     j["sky"] = {{"top", ToHex(run.sky.top)},
                 {"horizon", ToHex(run.sky.horizon)},

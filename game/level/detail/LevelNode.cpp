@@ -93,6 +93,17 @@ CharacterType Node::Hero(const char* key, CharacterType def) {
     return HeroName(*j, PathOf(key));
 }
 
+engine::tween::Ease Node::Ease(const char* key, engine::tween::Ease def) {
+    const Json* j = Get(key);
+    if (!j) return def;
+    if (j->is_string())
+        if (const auto ease = engine::tween::ParseEase(j->get<std::string>())) return *ease;
+    std::string names;
+    for (const auto e : engine::tween::AllEases())
+        names += (names.empty() ? "" : ", ") + std::string(engine::tween::EaseName(e));
+    FailAt(key, fmt::format("unknown ease {} (expected one of {})", j->dump(), names));
+}
+
 void Node::Done() const {
     for (const auto& [k, v] : json_.items())
         if (!used_.contains(k)) FailAt(k, "unknown key (misspelt?)");

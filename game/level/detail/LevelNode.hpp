@@ -5,6 +5,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
+#include "engine/tween/ease.hpp"
 #include "game/core/CharacterType.hpp"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,8 @@ class Node {
     engine::Vec3 Vec3(const char* key, engine::Vec3 def);
     engine::Color Color(const char* key, engine::Color def);
     CharacterType Hero(const char* key, CharacterType def);
+    // An ease by the runtime's own name for it ("InOutSine").
+    engine::tween::Ease Ease(const char* key, engine::tween::Ease def);
 
     // Calls each(element, path) for every element of a list.
     template <class Fn> void Array(const char* key, Fn&& each) {

@@ -2,6 +2,7 @@
 // Reading and writing level files. A file that is damaged, invalid or refers to something
 // missing yields one message naming the file, the place in it and the problem.
 
+#include "game/content/GameContent.hpp"
 #include "game/level/LevelDefinition.hpp"
 
 #include <filesystem>
@@ -18,9 +19,12 @@ struct LevelLoad {
     explicit operator bool() const { return level.has_value(); }
 };
 
-// `name` is how messages refer to the file (its path relative to the game's folder).
-LevelLoad ParseLevel(const std::string& text, const std::string& name);
-LevelLoad ReadLevelFile(const std::filesystem::path& path, const std::string& name);
+// `name` is how messages refer to the file. Content names the file uses (piece looks, block
+// shapes) must be in `content`.
+LevelLoad ParseLevel(const std::string& text, const std::string& name,
+                     const content::ContentCatalogue& content = content::GameContent());
+LevelLoad ReadLevelFile(const std::filesystem::path& path, const std::string& name,
+                        const content::ContentCatalogue& content = content::GameContent());
 
 // The whole definition, every member written, in the order docs/level-format.md gives.
 nlohmann::ordered_json LevelToJson(const LevelDefinition& level);

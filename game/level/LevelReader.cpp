@@ -13,7 +13,7 @@ using detail::Json;
 using detail::Node;
 using detail::Problem;
 
-LevelDefinition ReadLevel(const Json& root) {
+LevelDefinition ReadLevel(const Json& root, const content::ContentCatalogue& content) {
     Node n(root, "");
     LevelDefinition L;
     L.format = n.Int("format", kFormatVersion, 1, 1000);
@@ -21,7 +21,7 @@ LevelDefinition ReadLevel(const Json& root) {
         n.FailAt("format", fmt::format("format {} is newer than this game reads ({})", L.format,
                                        kFormatVersion));
     L.name = n.String("name", "");
-    L.run = detail::ReadRunSettings(n);
+    L.run = detail::ReadRunSettings(n, content);
     L.battle = detail::ReadBattleSettings(n, L.run);
     L.cameras = detail::ReadCameraSettings(n);
     L.meta = detail::ReadMetaSettings(n);
@@ -47,7 +47,8 @@ std::string LineAndColumn(const std::string& text, std::size_t byte) {
 
 } // namespace
 
-LevelLoad ParseLevel(const std::string& text, const std::string& name) {
+LevelLoad ParseLevel(const std::string& text, const std::string& name,
+                     const content::ContentCatalogue& content) {
     LevelLoad out;
     Json root;
     try {
@@ -61,14 +62,15 @@ LevelLoad ParseLevel(const std::string& text, const std::string& name) {
         return out;
     }
     try {
-        out.level = ReadLevel(root);
+        out.level = ReadLevel(root, content);
     } catch (const Problem& p) {
         out.error = fmt::format("{}: {}: {}", name, p.place, p.what());
     }
     return out;
 }
 
-LevelLoad ReadLevelFile(const std::filesystem::path& path, const std::string& name) {
+LevelLoad ReadLevelFile(const std::filesystem::path& path, const std::string& name,
+                        const content::ContentCatalogue& content) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         LevelLoad out;
@@ -77,7 +79,7 @@ LevelLoad ReadLevelFile(const std::filesystem::path& path, const std::string& na
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseLevel(text.str(), name);
+    return ParseLevel(text.str(), name, content);
 }
 
 } // namespace game::level

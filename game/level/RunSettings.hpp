@@ -20,7 +20,7 @@ namespace game::level {
 
 // A block shape placed relative to its owner (obstacle layouts, decoration).
 struct Block {
-    std::string shape = "box"; // box, rounded_box, sphere, cylinder, cone, capsule, octahedron
+    std::string shape = "box"; // a content name of the Block kind (box, rounded_box, sphere, ...)
     engine::Vec3 offset{0.0f};
     engine::Vec3 size{1.0f};
     engine::Color color = engine::Color::Rgb(230, 70, 70);
@@ -62,7 +62,7 @@ struct Gate {
 struct Piece {
     BodyParts slot = BodyParts::Head;
     engine::Vec3 position{0.0f};
-    // One look per hero: the content name of that hero's version of the piece.
+    // One look per hero: the content name (Piece kind) of that hero's version of the piece.
     std::map<CharacterType, std::string> looks;
     // The look shown before any gate is passed (none: hidden until the first gate).
     std::optional<CharacterType> initialLook;

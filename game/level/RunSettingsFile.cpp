@@ -8,13 +8,10 @@
 namespace game::level::detail {
 namespace {
 
-const std::set<std::string> kShapes{"box",  "rounded_box", "sphere",    "cylinder",
-                                    "cone", "capsule",     "octahedron"};
-
-Block ReadBlock(const Json& j, const std::string& path) {
+Block ReadBlock(const Json& j, const std::string& path, const content::ContentCatalogue& content) {
     Node n(j, path);
     Block b;
-    b.shape = n.OneOf("shape", b.shape, kShapes);
+    b.shape = ReadContentName(n, "shape", b.shape, content, content::ContentKind::Block);
     b.offset = n.Vec3("offset", b.offset);
     b.size = n.Vec3("size", b.size);
     b.color = n.Color("color", b.color);
@@ -22,9 +19,10 @@ Block ReadBlock(const Json& j, const std::string& path) {
     return b;
 }
 
-std::vector<Block> ReadBlocks(Node& n, const char* key) {
+std::vector<Block> ReadBlocks(Node& n, const char* key, const content::ContentCatalogue& content) {
     std::vector<Block> out;
-    n.Array(key, [&](const Json& j, const std::string& p) { out.push_back(ReadBlock(j, p)); });
+    n.Array(key,
+            [&](const Json& j, const std::string& p) { out.push_back(ReadBlock(j, p, content)); });
     return out;
 }
 
@@ -91,7 +89,7 @@ void ReadGates(Node& root, RunSettings& run) {
     });
 }
 
-void ReadPieces(Node& root, RunSettings& run) {
+void ReadPieces(Node& root, RunSettings& run, const content::ContentCatalogue& content) {
     root.Array("pieces", [&](const Json& j, const std::string& p) {
         Node pc(j, p);
         Piece piece;
@@ -103,7 +101,9 @@ void ReadPieces(Node& root, RunSettings& run) {
         pc.Object("looks", [&](Node& looks) {
             for (const auto& h : run.heroes) {
                 const std::string name(CharacterName(h.type));
-                if (looks.Has(name.c_str())) piece.looks[h.type] = looks.String(name.c_str(), "");
+                if (looks.Has(name.c_str()))
+                    piece.looks[h.type] = ReadContentName(looks, name.c_str(), "", content,
+                                                          content::ContentKind::Piece);
             }
             looks.Done(); // a look for a hero not on the level is a mistake, not a spare
         });
@@ -149,16 +149,16 @@ void ReadDiamonds(Node& root, RunSettings& run) {
     });
 }
 
-void ReadObstacles(Node& root, RunSettings& run) {
+void ReadObstacles(Node& root, RunSettings& run, const content::ContentCatalogue& content) {
     root.Array("obstacles", [&](const Json& j, const std::string& p) {
         Node o(j, p);
         Obstacle ob;
         ob.position = o.Vec3("position", ob.position);
         ob.size = o.Vec3("size", ob.size);
         o.Object("layouts", [&](Node& l) {
-            ob.left = ReadBlocks(l, "left");
-            ob.right = ReadBlocks(l, "right");
-            ob.current = ReadBlocks(l, "current");
+            ob.left = ReadBlocks(l, "left", content);
+            ob.right = ReadBlocks(l, "right", content);
+            ob.current = ReadBlocks(l, "current", content);
         });
         o.Object("slider", [&](Node& s) {
             Slider sl;
@@ -176,11 +176,11 @@ void ReadObstacles(Node& root, RunSettings& run) {
     });
 }
 
-void ReadDecorations(Node& root, RunSettings& run) {
+void ReadDecorations(Node& root, RunSettings& run, const content::ContentCatalogue& content) {
     root.Array("decorations", [&](const Json& j, const std::string& p) {
         Node d(j, p);
         Decoration dec;
-        if (const Json* b = d.Get("block")) dec.block = ReadBlock(*b, p + "/block");
+        if (const Json* b = d.Get("block")) dec.block = ReadBlock(*b, p + "/block", content);
         dec.position = d.Vec3("position", dec.position);
         dec.rotate = d.Vec3("rotate", dec.rotate);
         dec.turnTime = d.Float("turnTime", dec.turnTime, 0.05f, 600.0f);
@@ -203,16 +203,16 @@ OJson WriteBlocks(const std::vector<Block>& blocks) {
 
 } // namespace
 
-RunSettings ReadRunSettings(Node& root) {
+RunSettings ReadRunSettings(Node& root, const content::ContentCatalogue& content) {
     RunSettings run;
     ReadTrack(root, run.track);
     root.Object("pointer", [&](Node& p) { run.pointer = ReadPlacement(p); });
     ReadHeroes(root, run);
     ReadGates(root, run);
-    ReadPieces(root, run);
+    ReadPieces(root, run, content);
     ReadDiamonds(root, run);
-    ReadObstacles(root, run);
-    ReadDecorations(root, run);
+    ReadObstacles(root, run, content);
+    ReadDecorations(root, run, content);
     root.Object("sky", [&](Node& s) {
         run.sky.top = s.Color("top", run.sky.top);
         run.sky.horizon = s.Color("horizon", run.sky.horizon);

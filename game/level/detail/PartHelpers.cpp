@@ -33,6 +33,19 @@ std::string ToName(CharacterType t) {
     return std::string(CharacterName(t));
 }
 
+std::string ReadContentName(Node& n, const char* key, std::string def,
+                            const content::ContentCatalogue& content, content::ContentKind kind) {
+    std::string name = n.String(key, std::move(def));
+    if (!content.Has(kind, name)) {
+        std::string known;
+        for (const auto& k : content.Names(kind))
+            known += (known.empty() ? "" : ", ") + k;
+        n.FailAt(key, fmt::format("unknown {} '{}' (the game's content has {})",
+                                  content::KindName(kind), name, known.empty() ? "none" : known));
+    }
+    return name;
+}
+
 Placement ReadPlacement(Node& n) {
     Placement p;
     p.position = n.Vec3("position", p.position);

@@ -4,6 +4,7 @@
 // format is flat, and the reader checks at the end that every top-level key was read by some
 // part. Parts are read in the order below; a later part may check against an earlier one.
 
+#include "game/content/ContentCatalogue.hpp"
 #include "game/level/LevelDefinition.hpp"
 #include "game/level/detail/LevelNode.hpp"
 
@@ -11,7 +12,8 @@ namespace game::level::detail {
 
 using OJson = nlohmann::ordered_json;
 
-RunSettings ReadRunSettings(Node& root);
+// Content names (piece looks, block shapes) must be in `content`.
+RunSettings ReadRunSettings(Node& root, const content::ContentCatalogue& content);
 BattleSettings ReadBattleSettings(Node& root, const RunSettings& run);
 CameraSettings ReadCameraSettings(Node& root);
 MetaSettings ReadMetaSettings(Node& root);
@@ -39,5 +41,8 @@ std::string ToName(CharacterType t);
 OJson ToNumber(float f);
 
 Placement ReadPlacement(Node& n);
+// A string naming content of `kind`; the problem lists the names when `content` lacks it.
+std::string ReadContentName(Node& n, const char* key, std::string def,
+                            const content::ContentCatalogue& content, content::ContentKind kind);
 
 } // namespace game::level::detail

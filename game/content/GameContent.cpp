@@ -1,0 +1,15 @@
+#include "game/content/GameContent.hpp"
+
+namespace game::content {
+
+const ContentCatalogue& GameContent() {
+    static const ContentCatalogue catalogue = [] {
+        ContentCatalogue c;
+        RegisterHeroContent(c);
+        RegisterBlockContent(c);
+        return c;
+    }();
+    return catalogue;
+}
+
+} // namespace game::content

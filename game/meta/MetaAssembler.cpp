@@ -1,4 +1,4 @@
-#include "game/scenes/StoreScene.hpp"
+#include "game/meta/StoreLayout.hpp"
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"

@@ -1,4 +1,4 @@
-#include "game/scenes/MainSceneLoader.hpp"
+#include "game/core/CoreAssembler.hpp"
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"

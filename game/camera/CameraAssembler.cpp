@@ -1,4 +1,4 @@
-#include "game/scenes/MainSceneCameras.hpp"
+#include "game/camera/CameraAssembler.hpp"
 
 #include "engine/camera/camera.hpp"
 #include "engine/camera/camera_brain.hpp"
@@ -9,7 +9,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/camera/CameraController.hpp"
-#include "game/scenes/StoreScene.hpp"
+#include "game/meta/StoreLayout.hpp"
 
 namespace game {
 

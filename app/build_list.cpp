@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/scenes/MainScene.hpp"
-#include "game/meta/StoreLayout.hpp"
+#include "game/scenes/StoreScene.hpp"
 #include "game/level/LevelCheck.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
 

@@ -3,12 +3,15 @@
 #include "engine/camera/camera.hpp"
 #include "engine/camera/camera_brain.hpp"
 #include "engine/camera/composer.hpp"
+#include "engine/camera/offset_follow.hpp"
 #include "engine/camera/third_person_follow.hpp"
 #include "engine/camera/tracked_dolly.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/battle/BattleAssembler.hpp"
 #include "game/camera/CameraController.hpp"
+#include "game/camera/LevelCameraController.hpp"
 #include "game/meta/StoreLayout.hpp"
 
 namespace game {
@@ -59,7 +62,7 @@ VirtualCamera& MakeCinematicCamera(engine::GameObject& director) {
 
 } // namespace
 
-void AddCameraDirector(engine::Scene& scene) {
+void AssembleCameraDirector(engine::Scene& scene) {
     engine::GameObject& main = scene.CreateObject("Main Camera");
     main.SetTag("MainCamera");
     main.AddComponent<engine::camera::Camera>();
@@ -71,6 +74,35 @@ void AddCameraDirector(engine::Scene& scene) {
     VirtualCamera& run = MakeRunCamera(director);
     VirtualCamera& cinematic = MakeCinematicCamera(director);
     director.AddComponent<CameraController>(store, run, cinematic);
+}
+
+void AssembleLevelCameras(engine::GameObject& level, const level::CameraSettings& cameras,
+                          const BattleObjects& battle) {
+    // All start at priority 0 so the director alone decides what is shown.
+    engine::GameObject& holder = level.AddChild("BattleCameras");
+    const auto shot = [&](const char* name, const level::CameraShot& s) -> VirtualCamera& {
+        engine::GameObject& o = holder.AddChild(name);
+        o.transform().SetPosition(s.position);
+        o.transform().LookAt(s.lookAt);
+        auto& camera = o.AddComponent<VirtualCamera>();
+        camera.SetPriority(0);
+        camera.SetFieldOfView(s.fieldOfView);
+        return camera;
+    };
+    VirtualCamera& fight = shot("fightCamera", cameras.fight);
+    VirtualCamera& lastPunch = shot("fightCameraLastPunch", cameras.lastPunch);
+    const engine::Vec3 enemy =
+        battle.enemy ? battle.enemy->transform().position() : engine::Vec3{0.0f};
+    engine::GameObject& fin = holder.AddChild("finishCamera");
+    fin.transform().SetPosition(enemy + cameras.finishOffset);
+    fin.transform().LookAt(enemy);
+    auto& finish = fin.AddComponent<VirtualCamera>();
+    finish.SetPriority(0);
+    finish.SetFieldOfView(cameras.finishFieldOfView);
+    // It follows the flying enemy once the enemy hands itself over.
+    finish.SetBody<engine::camera::OffsetFollow>().offset = cameras.finishOffset;
+    finish.SetAim<engine::camera::Composer>();
+    holder.AddComponent<LevelCameraController>(fight, lastPunch, finish);
 }
 
 } // namespace game

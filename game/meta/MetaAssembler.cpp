@@ -1,17 +1,12 @@
-#include "game/meta/StoreLayout.hpp"
+#include "game/meta/MetaAssembler.hpp"
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/meta/StoreLayout.hpp"
 
 namespace game {
 
-engine::Vec3 StoreLayout::SkinPoint(float frontAngle) {
-    // The front of the unturned turntable faces the camera; a point turned back by the angle
-    // comes to the front when the turntable turns by it.
-    return engine::EulerDegrees({0.0f, -frontAngle, 0.0f}) * engine::Vec3(0.0f, 0.0f, -skinRadius);
-}
-
-void BuildStoreScene(engine::Scene& scene) {
+void AssembleStore(engine::Scene& scene) {
     engine::GameObject& root = scene.CreateObject("StoreScene");
     root.transform().SetPosition(StoreLayout::origin);
 
@@ -27,5 +22,7 @@ void BuildStoreScene(engine::Scene& scene) {
         .SetLocalPosition(StoreLayout::SkinPoint(StoreLayout::adSkinAngle));
     root.AddChild("HeroPoint");
 }
+
+void AssembleLevelMeta(engine::GameObject& /*level*/, const level::MetaSettings& /*meta*/) {}
 
 } // namespace game

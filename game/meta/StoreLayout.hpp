@@ -1,17 +1,11 @@
 #pragma once
-// The store scene's frame, the last scene of the build list: the turntable and the three
-// points where a hero's skin models stand, at a place of its own away from the levels. The
-// store camera is the camera director's (main scene) and frames this place; both read the
-// placement below so they cannot drift apart.
+// Where the store stands: the turntable and the three points where a hero's skin models stand,
+// at a place of its own away from the levels. The store scene (MetaAssembler) and the store
+// camera (the camera director's, in the main scene) both read it, so they cannot drift apart.
 
 #include "engine/core/math.hpp"
-#include "engine/scene/runtime.hpp"
-
-#include <string_view>
 
 namespace game {
-
-inline constexpr std::string_view kStoreSceneName = "Store";
 
 struct StoreLayout {
     // The turntable's centre on the floor.
@@ -31,9 +25,5 @@ struct StoreLayout {
     // turntable to `frontAngle` brings it to the front.
     static engine::Vec3 SkinPoint(float frontAngle);
 };
-
-// Root "StoreScene"; under it "Platform" (the turntable) with "freeSkinPoint",
-// "diamondsSkinPoint" and "adSkinPoint", and "HeroPoint" where a single hero model stands.
-void BuildStoreScene(engine::Scene& scene);
 
 } // namespace game

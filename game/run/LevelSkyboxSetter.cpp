@@ -5,6 +5,8 @@
 
 namespace game {
 
-void LevelSkyboxSetter::Start() { runtime().Module<engine::render::SceneRenderer>().SetSky(SkyBox); }
+void LevelSkyboxSetter::Start() {
+    runtime().Module<engine::render::SceneRenderer>().SetSky(SkyBox);
+}
 
 } // namespace game

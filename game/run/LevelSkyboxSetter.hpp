@@ -7,7 +7,7 @@
 namespace game {
 
 class LevelSkyboxSetter : public engine::Component {
-public:
+  public:
     explicit LevelSkyboxSetter(engine::render::SkyGradient skyBox) : SkyBox(skyBox) {}
 
     void Start() override;

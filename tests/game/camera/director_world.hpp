@@ -13,7 +13,7 @@
 #include "game/camera/CameraController.hpp"
 #include "game/camera/LevelCameraController.hpp"
 #include "game/core/GameC.hpp"
-#include "game/meta/StoreLayout.hpp"
+#include "game/scenes/StoreScene.hpp"
 #include "tests/game/support/main_world.hpp"
 
 #include <fmt/format.h>

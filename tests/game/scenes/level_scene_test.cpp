@@ -1,14 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/camera/dolly_path.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render_scene/mesh_renderer.hpp"
 #include "game/camera/LevelCameraController.hpp"
+#include "game/content/HeroLooks.hpp"
+#include "game/level/LevelFile.hpp"
 #include "game/scenes/level/LevelInfo.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,8 +23,10 @@ struct LevelScene : ::testing::Test {
     engine::Runtime rt;
     LevelScene() {
         rt.AddSceneToBuild("main", nullptr);
-        rt.AddSceneToBuild("01", game::level::LevelSceneFromFile(Levels() / "01.json", "assets/levels/01.json"));
-        rt.AddSceneToBuild("bad", game::level::LevelSceneFromFile(Levels() / "missing.json", "assets/levels/99.json"));
+        rt.AddSceneToBuild(
+            "01", game::level::LevelSceneFromFile(Levels() / "01.json", "assets/levels/01.json"));
+        rt.AddSceneToBuild("bad", game::level::LevelSceneFromFile(Levels() / "missing.json",
+                                                                  "assets/levels/99.json"));
         rt.LoadSceneNow(0);
     }
 };
@@ -36,6 +40,9 @@ TEST_F(LevelScene, BuildsTheLevelsObjectsUnderTheirSections) {
     const auto* info = level.GetComponent<game::level::LevelInfo>();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->file(), "assets/levels/01.json");
+    const auto file = game::level::ReadLevelFile(Levels() / "01.json", "01.json");
+    ASSERT_TRUE(file) << file.error;
+    const game::level::LevelDefinition& definition = *file.level;
 
     // The starting hero shows its bare body; the others wait for a gate.
     EXPECT_TRUE(level.Find("Heroes/Hero_Korvath/Body")->activeSelf());
@@ -45,24 +52,26 @@ TEST_F(LevelScene, BuildsTheLevelsObjectsUnderTheirSections) {
     // Everything on the track hangs under the section holding its stretch of z.
     engine::GameObject* finish = rt.FindWithTag("Finish");
     ASSERT_NE(finish, nullptr);
-    EXPECT_NEAR(finish->transform().position().z, info->definition().battle.finish.position.z, 1e-3);
+    EXPECT_NEAR(finish->transform().position().z, definition.battle.finish.position.z, 1e-3);
     EXPECT_EQ(finish->parent()->name(), "Section1"); // the arena begins where the run ends
     // The battle cameras wait at priority 0 for the director, handed over by the level.
     const auto* hand = level.Find("BattleCameras")->GetComponent<game::LevelCameraController>();
     ASSERT_NE(hand, nullptr);
-    for (const auto* camera : {hand->fightCamera.Get(), hand->fightCameraLastPunch.Get(), hand->finishCamera.Get()}) {
+    for (const auto* camera :
+         {hand->fightCamera.Get(), hand->fightCameraLastPunch.Get(), hand->finishCamera.Get()}) {
         ASSERT_NE(camera, nullptr);
         EXPECT_EQ(camera->priority(), 0);
     }
-    EXPECT_EQ(level.Find("CinematickPath")->GetComponent<engine::camera::DollyPath>()->waypoints().size(),
-              info->definition().battle.finish.dolly.size());
+    EXPECT_EQ(
+        level.Find("CinematickPath")->GetComponent<engine::camera::DollyPath>()->waypoints().size(),
+        definition.battle.finish.dolly.size());
     EXPECT_EQ(rt.FindObjectsOfType<game::level::LevelInfo>().size(), 1u);
 
     std::size_t pieces = 0;
     const engine::GameObject& section = *level.Find("Track/Section0");
     for (std::size_t i = 0; i < section.childCount(); ++i)
         pieces += section.child(i).name().rfind("Piece_", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(pieces, info->definition().run.pieces.size());
+    EXPECT_EQ(pieces, definition.run.pieces.size());
 }
 
 TEST_F(LevelScene, ABrokenFileStopsItsOwnLoadWithItsMessage) {
@@ -73,6 +82,36 @@ TEST_F(LevelScene, ABrokenFileStopsItsOwnLoadWithItsMessage) {
     EXPECT_FALSE(op.Succeeded());
     EXPECT_EQ(rt.sceneCount(), 1);
     EXPECT_TRUE(capture.Contains("assets/levels/99.json: cannot be read"));
+}
+
+TEST(LevelSceneLooks, EachPieceLookIsBuiltByTheNameTheFileGives) {
+    // Duskren's version of this piece borrows Korvath's look; Korvath keeps his own.
+    const auto load = game::level::ParseLevel(R"({
+      "track": {"sections": [{"length": 100}]},
+      "heroes": [{"type": "Korvath"}, {"type": "Duskren"}],
+      "pieces": [{"slot": "Head", "position": [0, 1, 20], "looks": {"Duskren": "Korvath/Head"}}],
+      "finish": {"position": [0, 0, 90], "dolly": [[5, 2, 88], [-5, 2, 94]]},
+      "enemy": {"position": [0, 0, 99]},
+      "zones": [{"position": [0, 0, 110]}]
+    })",
+                                              "looks.json");
+    ASSERT_TRUE(load) << load.error;
+    engine::Runtime rt;
+    rt.AddSceneToBuild("level", [&](engine::Scene& scene) {
+        game::level::BuildLevelScene(scene, *load.level, "looks.json");
+    });
+    ASSERT_NE(rt.LoadSceneNow(0), nullptr);
+    const auto colourOf = [&](const char* look) {
+        const engine::GameObject* mesh =
+            rt.Find("Level")->Find(std::string("Track/Section0/Piece_Head_0/") + look + "/Mesh");
+        EXPECT_NE(mesh, nullptr) << look;
+        return mesh ? mesh->GetComponent<engine::render::MeshRenderer>()->material().baseColor
+                    : engine::Color::Black();
+    };
+    const auto korvath = game::content::PaletteOf(game::CharacterType::Korvath).suit;
+    EXPECT_EQ(colourOf("Look_Duskren"), korvath);
+    EXPECT_EQ(colourOf("Look_Korvath"), korvath);
+    EXPECT_NE(game::content::PaletteOf(game::CharacterType::Duskren).suit, korvath);
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#include "game/services/ServicesAssembler.hpp"
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/services/AdController.hpp"
+#include "game/services/AnalyticsHelper.hpp"
+#include "game/services/DataTimeWebRequest.hpp"
+#include "game/services/RewardWithoutAd.hpp"
+
+namespace game {
+
+AnalyticsHelper& AssembleServices(engine::Scene& scene, const GameServices& services,
+                                  bool networkTime) {
+    engine::GameObject& fronts = scene.CreateObject("Services");
+    AnalyticsHelper& analytics = fronts.AddComponent<AnalyticsHelper>(services);
+    fronts.AddComponent<AdController>(services.ads, services.console);
+    fronts.AddComponent<RewardWithoutAd>(services.ads);
+    if (networkTime) fronts.AddComponent<DataTimeWebRequest>(services.web);
+    return analytics;
+}
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The services subsystem's assembler, for the main scene: "Services" with the fronts of the
+// platform services (analytics, the rewarded-video front, the plain reward, and the
+// network-time log line when asked for).
+
+#include "game/services/GameServices.hpp"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class AnalyticsHelper;
+
+// Returns the analytics front, which the game controller is handed.
+AnalyticsHelper& AssembleServices(engine::Scene& main, const GameServices& services,
+                                  bool networkTime);
+
+} // namespace game

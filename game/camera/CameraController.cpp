@@ -20,7 +20,6 @@ using engine::camera::TrackedDolly;
 using engine::camera::VirtualCamera;
 
 namespace {
-engine::Ref<CameraController> gInstance;
 
 void SetPriority(const engine::Ref<VirtualCamera>& camera, int priority) {
     if (VirtualCamera* c = camera.Get()) c->SetPriority(priority);
@@ -31,21 +30,8 @@ CameraController::CameraController(VirtualCamera& storeCamera, VirtualCamera& ru
                                    VirtualCamera& cinematicCamera)
     : StoreCamera(&storeCamera), runcCamera(&runCamera), cinematickCamera(&cinematicCamera) {}
 
-CameraController::~CameraController() {
-    if (gInstance.Get() == this) gInstance = nullptr;
-}
-
-CameraController* CameraController::Instance() {
-    return gInstance.Get();
-}
-
 void CameraController::Awake() {
-    if (!gInstance) {
-        gInstance = this;
-    } else {
-        runtime().Destroy(gameObject());
-        return;
-    }
+    if (!instance_.Claim(*this)) return; // its object is on its way out
     runtime().DontDestroyOnLoad(gameObject());
     if (VirtualCamera* cinematic = cinematickCamera.Get())
         cinematickTrackedDolly = cinematic->GetBody<TrackedDolly>();
@@ -55,17 +41,13 @@ void CameraController::Awake() {
 }
 
 void CameraController::Start() {
-    if (gInstance.Get() != this) return;
+    if (Instance() != this) return;
     SetRunCamera();
     if (GameC* game = GameC::Instance()) {
         game->OnLevelStart.Add(this, &CameraController::OnLevelStart);
         game->OnRestart.Add(this, &CameraController::OnRestart);
         game->OnLoadStore.Add(this, &CameraController::OnLoadStore);
     }
-}
-
-void CameraController::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
 }
 
 void CameraController::SetCamers(VirtualCamera* fight, VirtualCamera* lastPunch,

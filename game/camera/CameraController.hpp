@@ -14,6 +14,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
+#include "game/core/InstanceSlot.hpp"
 
 #include <functional>
 
@@ -43,14 +44,12 @@ class CameraController : public engine::Component {
     CameraController(engine::camera::VirtualCamera& storeCamera,
                      engine::camera::VirtualCamera& runCamera,
                      engine::camera::VirtualCamera& cinematicCamera);
-    ~CameraController() override;
 
     // The first director created; nothing once it is destroyed.
-    static CameraController* Instance();
+    static CameraController* Instance() { return instance_.Get(); }
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // The level's three battle cameras, handed over on the level's first frame.
     void SetCamers(engine::camera::VirtualCamera* fightCamera,
@@ -83,6 +82,8 @@ class CameraController : public engine::Component {
     engine::Routine DisableCamerasControl(Callback callback);
     engine::Routine CheckRunCamera();
     engine::Routine MoveCinematickCamera();
+
+    static inline InstanceSlot<CameraController, InstancePolicy::DestroyDuplicate> instance_;
 
     engine::Ref<engine::camera::VirtualCamera> StoreCamera;
     engine::Ref<engine::camera::VirtualCamera> runcCamera;

@@ -28,9 +28,9 @@ inline constexpr int kBodyPartCount = 14;
 
 constexpr std::string_view BodyPartName(BodyParts part) {
     constexpr std::array<std::string_view, kBodyPartCount> names{
-        "Head",          "Arm_Left",  "Arm_Right",   "Boot_Left", "Boot_Right",
+        "Head",           "Arm_Left",      "Arm_Right", "Boot_Left",   "Boot_Right",
         "Shoulder_Right", "Shoulder_Left", "Cheast_UP", "Cheast_Down", "Hand_Left",
-        "Hand_Rigt",     "Leg_Left",  "Leg_Right",   "Trusi"};
+        "Hand_Rigt",      "Leg_Left",      "Leg_Right", "Trusi"};
     return names[static_cast<std::size_t>(part)];
 }
 

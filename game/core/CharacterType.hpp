@@ -7,7 +7,15 @@
 
 namespace game {
 
-enum class CharacterType { Korvath = 0, Duskren = 1, Balgrim = 2, Gromak = 3, Tessaro = 4, Mirelle = 5, Nyssra = 6 };
+enum class CharacterType {
+    Korvath = 0,
+    Duskren = 1,
+    Balgrim = 2,
+    Gromak = 3,
+    Tessaro = 4,
+    Mirelle = 5,
+    Nyssra = 6
+};
 
 inline constexpr std::array<CharacterType, 7> kAllCharacters{
     CharacterType::Korvath, CharacterType::Duskren, CharacterType::Balgrim, CharacterType::Gromak,

@@ -13,7 +13,6 @@
 namespace game {
 
 namespace {
-engine::Ref<GameC> gInstance;
 constexpr int kTargetFrameRate = 60;
 constexpr float kFrameRateMeasureDelay = 6.0f;
 } // namespace
@@ -21,16 +20,8 @@ constexpr float kFrameRateMeasureDelay = 6.0f;
 GameC::GameC(engine::AdService& ads, AnalyticsHelper& analytics)
     : ads_(ads), analytics_(&analytics) {}
 
-GameC::~GameC() {
-    if (gInstance.Get() == this) gInstance = nullptr;
-}
-
-GameC* GameC::Instance() {
-    return gInstance.Get();
-}
-
 void GameC::Awake() {
-    if (!gInstance) gInstance = this;
+    instance_.Claim(*this);
     engine::Trace& trace = runtime().Module<engine::Trace>();
     OnGameStart.Bind(trace);
     OnRestart.Bind(trace);
@@ -41,10 +32,6 @@ void GameC::Awake() {
     for (TracedEvent<>* shared : {&OnChooseCharacter, &OnFinish, &OnPlayerInputPunch, &OnEnemyPunch,
                                   &OnFinalPunch, &OnPunch, &OnAllFilled, &OnAllDisfilled})
         shared->Bind(trace);
-}
-
-void GameC::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
 }
 
 void GameC::Start() {

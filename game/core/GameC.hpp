@@ -12,6 +12,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
+#include "game/core/InstanceSlot.hpp"
 #include "game/core/SkinMaterial.hpp"
 #include "game/core/TracedEvent.hpp"
 
@@ -29,14 +30,12 @@ class AnalyticsHelper;
 class GameC : public engine::Component {
   public:
     GameC(engine::AdService& ads, AnalyticsHelper& analytics);
-    ~GameC() override;
 
     // The first GameC created; a second one leaves it unchanged and lives on.
-    static GameC* Instance();
+    static GameC* Instance() { return instance_.Get(); }
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void LoadLevel();
     void LevelEnd(bool playerWin);
@@ -79,6 +78,8 @@ class GameC : public engine::Component {
     void OnTouch();
     void OnBannerAdLoadedEvent(const std::string& bannerId);
     engine::Routine MeasureFrameRate();
+
+    static inline InstanceSlot<GameC, InstancePolicy::KeepFirst> instance_;
 
     engine::AdService& ads_;
     engine::Ref<AnalyticsHelper> analytics_;

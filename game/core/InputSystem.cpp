@@ -8,9 +8,7 @@
 
 namespace game {
 
-namespace {
-engine::Ref<InputSystem> gInstance;
-} // namespace
+namespace {} // namespace
 
 engine::EventToken InputSystem::InputTouchCallbacks::Add(std::function<bool()> callback,
                                                          const engine::Object* owner) {
@@ -18,24 +16,12 @@ engine::EventToken InputSystem::InputTouchCallbacks::Add(std::function<bool()> c
     return event_.Add([callback = std::move(callback)] { (void)callback(); }, owner);
 }
 
-InputSystem::~InputSystem() {
-    if (gInstance.Get() == this) gInstance = nullptr;
-}
-
-InputSystem* InputSystem::Instance() {
-    return gInstance.Get();
-}
-
 void InputSystem::Awake() {
-    if (!gInstance) gInstance = this;
+    instance_.Claim(*this);
 }
 
 void InputSystem::Start() {
     _mainCamera = engine::camera::Camera::Main(runtime());
-}
-
-void InputSystem::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
 }
 
 void InputSystem::OnPointerDown(const engine::ui::PointerEventData&) {

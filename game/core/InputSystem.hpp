@@ -9,6 +9,7 @@
 #include "engine/events/event.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/pointer_handlers.hpp"
+#include "game/core/InstanceSlot.hpp"
 #include "game/core/TracedEvent.hpp"
 
 #include <functional>
@@ -35,14 +36,11 @@ class InputSystem : public engine::Component,
         engine::Event<> event_;
     };
 
-    ~InputSystem() override;
-
     // The first InputSystem created; nothing once it is destroyed.
-    static InputSystem* Instance();
+    static InputSystem* Instance() { return instance_.Get(); }
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void OnPointerDown(const engine::ui::PointerEventData& data) override;
     void OnPointerUp(const engine::ui::PointerEventData& data) override;
@@ -62,6 +60,8 @@ class InputSystem : public engine::Component,
 
   private:
     engine::Vec3 RecordPosition();
+
+    static inline InstanceSlot<InputSystem, InstancePolicy::KeepFirst> instance_;
 
     // Taken on the first frame (and again while there is none). Without a camera a position is
     // the screen position at depth 0: x right, y up, as a camera looking along +z sees it.

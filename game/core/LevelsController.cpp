@@ -11,20 +11,11 @@
 namespace game {
 
 namespace {
-engine::Ref<LevelsController> gInstance;
 constexpr const char* kNoProvider = "Провайдер не выбран! Так это не работает";
 } // namespace
 
-LevelsController::~LevelsController() {
-    if (gInstance.Get() == this) gInstance = nullptr;
-}
-
-LevelsController* LevelsController::Instance() {
-    return gInstance.Get();
-}
-
 void LevelsController::Awake() {
-    if (!gInstance) gInstance = this;
+    instance_.Claim(*this);
     engine::Trace& trace = runtime().Module<engine::Trace>();
     OnLevelLoadingStart.Bind(trace);
     OnLevelLoaded.Bind(trace);
@@ -53,7 +44,6 @@ void LevelsController::OnDestroy() {
         game->OnLevelStart.Remove(this, &LevelsController::LoadLevel);
     if (ILevelProvider* provider = levelProvider())
         provider->OnLevelLoaded.Remove(this, &LevelsController::TriggerEvent);
-    if (gInstance.Get() == this) gInstance = nullptr;
 }
 
 ILevelProvider* LevelsController::levelProvider() const {

@@ -10,16 +10,15 @@
 #include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/ILevelProvider.hpp"
+#include "game/core/InstanceSlot.hpp"
 #include "game/core/TracedEvent.hpp"
 
 namespace game {
 
 class LevelsController : public engine::Component {
   public:
-    ~LevelsController() override;
-
     // The first LevelsController created; nothing once it is destroyed.
-    static LevelsController* Instance();
+    static LevelsController* Instance() { return instance_.Get(); }
 
     void Awake() override;
     void Start() override;
@@ -46,6 +45,8 @@ class LevelsController : public engine::Component {
     ILevelProvider* levelProvider() const;
     // The warning, and false, when there is no provider.
     bool HasProvider() const;
+
+    static inline InstanceSlot<LevelsController, InstancePolicy::KeepFirst> instance_;
 
     engine::Ref<engine::Component> levelProvider_;
 };

@@ -3,8 +3,8 @@
 // ones stay alive and leave it unchanged. Instance() reads as nothing once that T is destroyed.
 
 #include "engine/core/log.hpp"
-#include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
+#include "game/core/InstanceSlot.hpp"
 
 #include <string>
 
@@ -25,18 +25,13 @@ template <class T> class MonoSingletons : public engine::Component {
         return instance;
     }
     // The same without the log line, for code that only asks.
-    static bool HasInstance() { return static_cast<bool>(instance_); }
+    static bool HasInstance() { return instance_.Get() != nullptr; }
 
-    // Derived classes that override these call them first.
-    void Awake() override {
-        if (!instance_) instance_ = static_cast<T*>(this);
-    }
-    void OnDestroy() override {
-        if (instance_.Get() == static_cast<T*>(this)) instance_ = nullptr;
-    }
+    // Derived classes that override it call it first.
+    void Awake() override { instance_.Claim(static_cast<T&>(*this)); }
 
   private:
-    static inline engine::Ref<T> instance_;
+    static inline InstanceSlot<T, InstancePolicy::KeepFirst> instance_;
 };
 
 } // namespace game

@@ -6,28 +6,11 @@
 
 namespace game {
 
-namespace {
-engine::Ref<UpdateBehaviour> gInstance;
-} // namespace
-
-UpdateBehaviour::~UpdateBehaviour() {
-    if (gInstance.Get() == this) gInstance = nullptr;
-}
-
-UpdateBehaviour* UpdateBehaviour::Instance() {
-    return gInstance.Get();
-}
+namespace {} // namespace
 
 void UpdateBehaviour::Awake() {
-    if (!gInstance)
-        gInstance = this;
-    else
-        runtime().Destroy(gameObject());
+    instance_.Claim(*this); // a duplicate destroys its own object
     runtime().DontDestroyOnLoad(gameObject());
-}
-
-void UpdateBehaviour::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
 }
 
 void UpdateBehaviour::Update() {

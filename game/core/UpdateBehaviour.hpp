@@ -3,23 +3,24 @@
 // code that is not a component. One survives scene changes; a later one destroys its object.
 
 #include "engine/scene/component.hpp"
+#include "game/core/InstanceSlot.hpp"
 #include "game/core/TracedEvent.hpp"
 
 namespace game {
 
 class UpdateBehaviour : public engine::Component {
   public:
-    ~UpdateBehaviour() override;
-
-    static UpdateBehaviour* Instance();
+    static UpdateBehaviour* Instance() { return instance_.Get(); }
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
 
     OwnedEvent<UpdateBehaviour> OnUpdate{"OnUpdate"};
     OwnedEvent<UpdateBehaviour> OnFixedUpdate{"OnFixedUpdate"};
+
+  private:
+    static inline InstanceSlot<UpdateBehaviour, InstancePolicy::DestroyDuplicate> instance_;
 };
 
 } // namespace game

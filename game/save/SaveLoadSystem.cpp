@@ -12,9 +12,7 @@
 
 namespace game {
 
-namespace {
-engine::Ref<SaveLoadSystem> gInstance;
-} // namespace
+namespace {} // namespace
 
 namespace detail {
 void ScheduleSave() {
@@ -25,22 +23,10 @@ void ScheduleSave() {
 SaveLoadSystem::SaveLoadSystem(engine::Preferences& preferences, float saveDelay_)
     : saveDelay(saveDelay_), preferences_(preferences) {}
 
-SaveLoadSystem::~SaveLoadSystem() {
-    if (gInstance.Get() == this) gInstance = nullptr;
-}
-
-SaveLoadSystem* SaveLoadSystem::Instance() {
-    return gInstance.Get();
-}
-
 void SaveLoadSystem::Awake() {
-    if (!gInstance) gInstance = this;
+    instance_.Claim(*this);
     Load();
     runtime().DontDestroyOnLoad(gameObject());
-}
-
-void SaveLoadSystem::OnDestroy() {
-    if (gInstance.Get() == this) gInstance = nullptr;
 }
 
 void SaveLoadSystem::Load() {

@@ -11,6 +11,7 @@
 
 #include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
+#include "game/core/InstanceSlot.hpp"
 #include "game/save/SaveLoadData.hpp"
 
 #include <memory>
@@ -30,13 +31,11 @@ class SaveLoadSystem : public engine::Component {
     static constexpr std::string_view PreviousKey = "Data.previous";
 
     explicit SaveLoadSystem(engine::Preferences& preferences, float saveDelay = 1.0f);
-    ~SaveLoadSystem() override;
 
     // The first save component created; nothing once it is destroyed.
-    static SaveLoadSystem* Instance();
+    static SaveLoadSystem* Instance() { return instance_.Get(); }
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Throttled: writes now unless a window is open, else marks the window for one more write.
     void Save();
@@ -53,6 +52,8 @@ class SaveLoadSystem : public engine::Component {
     void Load();
     bool TryLoad(const std::string& text, std::string_view key);
     engine::Routine WindowRoutine();
+
+    static inline InstanceSlot<SaveLoadSystem, InstancePolicy::KeepFirst> instance_;
 
     engine::Preferences& preferences_;
     float delay = 0.0f;    // time left in the open window; 0 when none is open

@@ -1,5 +1,7 @@
 #include "game/save/SaveDocument.hpp"
 
+#include "game/save/SaveFields.hpp"
+
 #include <fmt/format.h>
 #include <iterator>
 #include <limits>
@@ -10,55 +12,7 @@ namespace game::SaveDocument {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// One list of each record's fields, in document order, for both writing and reading.
-template <class Self, class F> void Fields(Self& d, F&& f) {
-    f("IsCharacterAvailable", d.IsCharacterAvailable);
-    f("IsAdSkinAvailable", d.IsAdSkinAvailable);
-    f("IsDiamondSkinAvailable", d.IsDiamondSkinAvailable);
-    f("CurrentlyAdWatched", d.CurrentlyAdWatched);
-    f("ADSkinCountToWatch", d.ADSkinCountToWatch);
-    f("DiamondCost", d.DiamondCost);
-    f("SkinUsedByNow", d.SkinUsedByNow);
-}
-
-template <class Self, class F> void GameFields(Self& g, F&& f) {
-    f("Level", g.Level);
-    f("Coins", g.Coins);
-    f("StrenghtsUpgradeSum", g.StrenghtsUpgradeSum);
-    f("SpeedUpgradeSum", g.SpeedUpgradeSum);
-    f("IncomeUpgradeSum", g.IncomeUpgradeSum);
-    f("StrenghtsUpgradeLVL", g.StrenghtsUpgradeLVL);
-    f("SpeedUpgradeLVL", g.SpeedUpgradeLVL);
-    f("IncomeUpgradeLVL", g.IncomeUpgradeLVL);
-    f("iIsFirstUpgrade", g.iIsFirstUpgrade);
-    f("IsAllCharactersUnlock", g.IsAllCharactersUnlock);
-    f("IsFirstLevelComplete", g.IsFirstLevelComplete);
-    f("CurrentCharacterToUnlock", g.CurrentCharacterToUnlock);
-    f("CurrentLevelForCharacter", g.CurrentLevelForCharacter);
-    f("DuskrenData", g.DuskrenData);
-    f("GromakData", g.GromakData);
-    f("KorvathData", g.KorvathData);
-    f("BalgrimData", g.BalgrimData);
-    f("TessaroData", g.TessaroData);
-    f("MirelleData", g.MirelleData);
-    f("NyssraData", g.NyssraData);
-}
-
-template <class Self, class F> void SettingsFields(Self& s, F&& f) {
-    f("SoundEnabled", s.SoundEnabled);
-    f("VibrationEnabled", s.VibrationEnabled);
-}
-
-template <class Self, class F> void TutorialFields(Self& t, F&& f) {
-    f("Passed", t.Passed);
-}
-
-template <class Self, class F> void Sections(Self& data, F&& f) {
-    f("Game", data.Game, [](auto& g, auto&& v) { GameFields(g, v); });
-    f("Settings", data.Settings, [](auto& s, auto&& v) { SettingsFields(s, v); });
-    f("TutorialData", data.TutorialData, [](auto& t, auto&& v) { TutorialFields(t, v); });
-}
+using namespace game::save_fields;
 
 // --- writing
 //
@@ -92,7 +46,7 @@ class Writer {
     }
     void Write(const StoreSkinData& d) {
         Begin('{');
-        Fields(d, [&](const char* key, const auto& v) {
+        StoreSkinFields(d, [&](const char* key, const auto& v) {
             Key(key);
             Write(v);
         });
@@ -162,7 +116,7 @@ class Reader {
     }
     bool Read(const Json& j, StoreSkinData& out, const std::string& path) {
         if (!j.is_object()) return Wrong(path, "an object", j);
-        Fields(out, [&](const char* key, auto& v) {
+        StoreSkinFields(out, [&](const char* key, auto& v) {
             if (const auto it = j.find(key); it != j.end()) Read(*it, v, path + "." + key);
         });
         return true;

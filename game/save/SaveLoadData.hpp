@@ -13,4 +13,7 @@ struct SaveLoadData {
     ::game::TutorialData TutorialData;
 };
 
+// Binds every stored value of the record to `sink` (nullptr unbinds).
+void BindRecord(SaveLoadData& data, RecordSink* sink);
+
 } // namespace game

@@ -14,18 +14,13 @@ namespace game {
 
 namespace {} // namespace
 
-namespace detail {
-void ScheduleSave() {
-    if (SaveLoadSystem* system = SaveLoadSystem::Instance()) system->Save();
-}
-} // namespace detail
-
 SaveLoadSystem::SaveLoadSystem(engine::Preferences& preferences, float saveDelay_)
     : saveDelay(saveDelay_), preferences_(preferences) {}
 
 void SaveLoadSystem::Awake() {
     instance_.Claim(*this);
     Load();
+    BindRecord(*data_, this);
     runtime().DontDestroyOnLoad(gameObject());
 }
 

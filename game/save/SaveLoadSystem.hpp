@@ -12,6 +12,7 @@
 #include "engine/routines/routine.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/InstanceSlot.hpp"
+#include "game/save/RecordSink.hpp"
 #include "game/save/SaveLoadData.hpp"
 
 #include <memory>
@@ -24,7 +25,7 @@ class Preferences;
 
 namespace game {
 
-class SaveLoadSystem : public engine::Component {
+class SaveLoadSystem : public engine::Component, private RecordSink {
   public:
     static constexpr std::string_view DataKey = "Data";
     static constexpr std::string_view CorruptKey = "Data.corrupt";
@@ -49,6 +50,8 @@ class SaveLoadSystem : public engine::Component {
     float saveDelay = 1.0f;
 
   private:
+    // A value of the record changed: a throttled save.
+    void ValueChanged() override { Save(); }
     void Load();
     bool TryLoad(const std::string& text, std::string_view key);
     engine::Routine WindowRoutine();

@@ -1,26 +1,23 @@
 #pragma once
-// An observable saved value. Writing Value with something new stores it, schedules a throttled
-// save (SaveLoadSystem::Save) and raises OnValueChanged. Numbers and flags compare by value;
+// An observable saved value. Writing Value with something new stores it, reports the change to
+// the record it is bound to (the save component then schedules its throttled save) and raises
+// OnValueChanged. Numbers and flags compare by value;
 // records and lists compare by identity, as the game relies on: writing a cell's own value
 // back is not a change, and code that edits a record or list in place calls SLS::Save() itself.
 
 #include "engine/events/event.hpp"
+#include "game/save/RecordSink.hpp"
 
 #include <type_traits>
 #include <utility>
 
 namespace game {
 
-namespace detail {
-// The save component's throttled save; nothing when there is no save component.
-void ScheduleSave();
-} // namespace detail
-
 template <class T> class StoredValue {
   public:
     StoredValue() : value_() {}
     explicit StoredValue(T initial) : value_(std::move(initial)) {}
-    // A copy is a new cell with the same value and no subscribers.
+    // A copy is a new cell with the same value, no subscribers and no record.
     StoredValue(const StoredValue& other) : value_(other.value_) {}
     StoredValue& operator=(const StoredValue&) = delete;
 
@@ -35,7 +32,7 @@ template <class T> class StoredValue {
             if (&value == &value_) return;
         }
         value_ = value;
-        detail::ScheduleSave();
+        if (record_) record_->ValueChanged();
         OnValueChanged.Raise(value_);
     }
 
@@ -44,8 +41,12 @@ template <class T> class StoredValue {
     // Reading a document sets values without saving or raising: see SaveDocument.
     void Load(T value) { value_ = std::move(value); }
 
+    // Set by the record's keeper for every value of the record; unbound, a change saves nothing.
+    void BindTo(RecordSink* record) { record_ = record; }
+
   private:
     T value_;
+    RecordSink* record_ = nullptr;
 };
 
 } // namespace game

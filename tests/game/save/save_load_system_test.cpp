@@ -226,6 +226,23 @@ TEST(SaveLoadSystem, SecondSaveComponentLeavesTheFirstAsInstance) {
     EXPECT_EQ(SaveLoadSystem::Instance(), w.system);
 }
 
+TEST(SaveLoadSystem, AChangeIsSavedByTheComponentThatKeepsTheRecord) {
+    // Two profiles, two save components: the second's change reaches the second's store, not
+    // a write of the first's record.
+    test::ScratchProfile first, second;
+    SaveWorld w(first.prefs());
+    auto& other = w.rt.CreateObject("other").AddComponent<SaveLoadSystem>(second.prefs());
+    ASSERT_EQ(SaveLoadSystem::Instance(), w.system);
+    other.Data()->Game.Coins.Value(7);
+    EXPECT_EQ(Stored(second.prefs()).Game.Coins.Value(), 7);
+    EXPECT_FALSE(first.prefs().HasKey("Data"));
+
+    // A record no component keeps (a parsed document, a copy) saves nothing when changed.
+    game::SaveLoadData loose = Stored(second.prefs());
+    loose.Game.Coins.Value(8);
+    EXPECT_EQ(Stored(second.prefs()).Game.Coins.Value(), 7);
+}
+
 TEST(SLS, WithoutASaveComponentLogsAndDoesNothing) {
     engine::log::Capture capture;
     EXPECT_EQ(SLS::Data(), nullptr);

@@ -5,6 +5,8 @@
 // handlers removed during it are still called by it (they were in its snapshot). Handlers bound
 // to a component are dropped once that component is destroyed.
 
+#include "engine/core/ref.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -12,8 +14,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/core/ref.hpp"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct EventToken {
 };
 
 template <class... Args> class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -101,17 +101,23 @@ public:
 
     // Live handlers (those not removed, whose owner is alive).
     std::size_t Count() const {
-        return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-            return e->removedAt == kLive && !(e->bound && e->life.expired());
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
+                return e->removedAt == kLive && !(e->bound && e->life.expired());
+            }));
     }
     bool Empty() const { return Count() == 0; }
+    // Expires when the event goes, so a subscription group can tell it no longer exists.
+    std::weak_ptr<const LifeToken> LifeOf() const {
+        if (!life_) life_ = std::make_shared<LifeToken>();
+        return life_;
+    }
     void Clear() {
         for (auto& e : entries_)
             if (e->removedAt == kLive) Retire(*e);
     }
 
-private:
+  private:
     static constexpr std::uint64_t kLive = UINT64_MAX;
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
 
@@ -155,6 +161,7 @@ private:
     std::uint64_t clock_ = 0;
     std::uint64_t lastToken_ = 0;
     int raising_ = 0;
+    mutable std::shared_ptr<LifeToken> life_; // made on first use
 };
 
 } // namespace engine

@@ -9,23 +9,18 @@ AdController::AdController(engine::AdService& ads, engine::LogConsole& console)
     : ads_(ads), console_(console) {}
 
 void AdController::OnEnable() {
-    ads_.rewardedVideoAvailabilityChanged.Add(this, &AdController::OnAvailabilityChanged);
-    ads_.rewardedVideoRewarded.Add(this, &AdController::OnRewarded);
-    ads_.rewardedVideoClosed.Add(this, &AdController::OnClosed);
-    ads_.rewardedVideoStarted.Add(this, &AdController::OnStarted);
-    ads_.rewardedVideoEnded.Add(this, &AdController::OnEnded);
-    ads_.rewardedVideoShowFailed.Add(this, &AdController::OnShowFailed);
-    ads_.rewardedVideoClicked.Add(this, &AdController::OnClicked);
+    subscriptions_
+        .Add(ads_.rewardedVideoAvailabilityChanged, this, &AdController::OnAvailabilityChanged)
+        .Add(ads_.rewardedVideoRewarded, this, &AdController::OnRewarded)
+        .Add(ads_.rewardedVideoClosed, this, &AdController::OnClosed)
+        .Add(ads_.rewardedVideoStarted, this, &AdController::OnStarted)
+        .Add(ads_.rewardedVideoEnded, this, &AdController::OnEnded)
+        .Add(ads_.rewardedVideoShowFailed, this, &AdController::OnShowFailed)
+        .Add(ads_.rewardedVideoClicked, this, &AdController::OnClicked);
 }
 
 void AdController::OnDisable() {
-    ads_.rewardedVideoAvailabilityChanged.Remove(this, &AdController::OnAvailabilityChanged);
-    ads_.rewardedVideoRewarded.Remove(this, &AdController::OnRewarded);
-    ads_.rewardedVideoClosed.Remove(this, &AdController::OnClosed);
-    ads_.rewardedVideoStarted.Remove(this, &AdController::OnStarted);
-    ads_.rewardedVideoEnded.Remove(this, &AdController::OnEnded);
-    ads_.rewardedVideoShowFailed.Remove(this, &AdController::OnShowFailed);
-    ads_.rewardedVideoClicked.Remove(this, &AdController::OnClicked);
+    subscriptions_.Clear();
 }
 
 void AdController::ShowRewardedVideo(std::function<void()> rewardHandler,

@@ -4,6 +4,7 @@
 // service is written to the log console. Subscribed to the service's seven rewarded-video
 // notifications while enabled.
 
+#include "engine/events/subscriptions.hpp"
 #include "game/core/MonoSingletons.hpp"
 
 #include <functional>
@@ -44,6 +45,7 @@ class AdController : public MonoSingletons<AdController> {
 
     engine::AdService& ads_;
     engine::LogConsole& console_;
+    engine::Subscriptions subscriptions_; // the seven notifications, while enabled
 
     bool m_IsRewardedVideoWatchedSuccessful = false;
     std::function<void()> m_RewardedVideoSuccessfulHandler;

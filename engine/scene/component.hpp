@@ -3,13 +3,13 @@
 // override Update, LateUpdate or FixedUpdate costs nothing in those steps. Callbacks are public
 // so the runtime can tell at compile time which ones a type overrides.
 
+#include "engine/core/ref.hpp"
+#include "engine/routines/routine.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/core/ref.hpp"
-#include "engine/routines/routine.hpp"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ class Time;
 class Collider;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // A copy (from a template) is a new component: same settings, none of the original's state.
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
@@ -51,6 +51,8 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
     bool IsDestroyed() const { return destroyed_; }
+    // On a scene object (false only while a component is being made, before AddComponent).
+    bool IsAttached() const { return owner_ != nullptr; }
 
     // The dynamic type's name, for logs.
     std::string TypeName() const;
@@ -65,7 +67,7 @@ public:
 
     template <class T> T* GetComponent() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
 
@@ -82,7 +84,7 @@ private:
 
 // Derive from Cloneable<T> (instead of Component) to let templates copy T.
 template <class Derived, class Base = Component> class Cloneable : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

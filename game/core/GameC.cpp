@@ -22,16 +22,6 @@ GameC::GameC(engine::AdService& ads, AnalyticsHelper& analytics)
 
 void GameC::Awake() {
     instance_.Claim(*this);
-    engine::Trace& trace = runtime().Module<engine::Trace>();
-    OnGameStart.Bind(trace);
-    OnRestart.Bind(trace);
-    OnLoadStore.Bind(trace);
-    OnInitComplite.Bind(trace);
-    OnLevelStart.Bind(trace);
-    OnLevelEnd.Bind(trace);
-    for (TracedEvent<>* shared : {&OnChooseCharacter, &OnFinish, &OnPlayerInputPunch, &OnEnemyPunch,
-                                  &OnFinalPunch, &OnPunch, &OnAllFilled, &OnAllDisfilled})
-        shared->Bind(trace);
 }
 
 void GameC::Start() {

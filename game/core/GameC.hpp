@@ -44,22 +44,22 @@ class GameC : public engine::Component {
     void LoadStore();
 
     // Raised only by GameC; anyone adds and removes handlers.
-    OwnedEvent<GameC> OnGameStart{"OnGameStart"};
-    OwnedEvent<GameC> OnRestart{"OnRestart"};
-    OwnedEvent<GameC> OnLoadStore{"OnLoadStore"};
-    OwnedEvent<GameC> OnInitComplite{"OnInitComplite"};
-    OwnedEvent<GameC, int> OnLevelStart{"OnLevelStart"};
-    OwnedEvent<GameC, bool> OnLevelEnd{"OnLevelEnd"};
+    OwnedEvent<GameC> OnGameStart{this, "OnGameStart"};
+    OwnedEvent<GameC> OnRestart{this, "OnRestart"};
+    OwnedEvent<GameC> OnLoadStore{this, "OnLoadStore"};
+    OwnedEvent<GameC> OnInitComplite{this, "OnInitComplite"};
+    OwnedEvent<GameC, int> OnLevelStart{this, "OnLevelStart"};
+    OwnedEvent<GameC, bool> OnLevelEnd{this, "OnLevelEnd"};
 
     // Shared multicast fields: any component adds, removes and raises.
-    TracedEvent<> OnChooseCharacter{"OnChooseCharacter"};
-    TracedEvent<> OnFinish{"OnFinish"};
-    TracedEvent<> OnPlayerInputPunch{"OnPlayerInputPunch"};
-    TracedEvent<> OnEnemyPunch{"OnEnemyPunch"};
-    TracedEvent<> OnFinalPunch{"OnFinalPunch"};
-    TracedEvent<> OnPunch{"OnPunch"};
-    TracedEvent<> OnAllFilled{"OnAllFilled"};
-    TracedEvent<> OnAllDisfilled{"OnAllDisfilled"};
+    TracedEvent<> OnChooseCharacter{this, "OnChooseCharacter"};
+    TracedEvent<> OnFinish{this, "OnFinish"};
+    TracedEvent<> OnPlayerInputPunch{this, "OnPlayerInputPunch"};
+    TracedEvent<> OnEnemyPunch{this, "OnEnemyPunch"};
+    TracedEvent<> OnFinalPunch{this, "OnFinalPunch"};
+    TracedEvent<> OnPunch{this, "OnPunch"};
+    TracedEvent<> OnAllFilled{this, "OnAllFilled"};
+    TracedEvent<> OnAllDisfilled{this, "OnAllDisfilled"};
 
     // Shared flags and counters (who writes and reads each is in the game's event table).
     bool IsFinalPunch = false;

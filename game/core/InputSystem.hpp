@@ -26,6 +26,8 @@ class InputSystem : public engine::Component,
     // Callbacks that answer a bool on each press; the answers are not used.
     class InputTouchCallbacks {
       public:
+        explicit InputTouchCallbacks(const InputSystem* owner) : event_(owner, "OnInputTouch") {}
+
         engine::EventToken Add(std::function<bool()> callback,
                                const engine::Object* owner = nullptr);
         void Remove(engine::EventToken token) { event_.Remove(token); }
@@ -33,7 +35,7 @@ class InputSystem : public engine::Component,
 
       private:
         friend class InputSystem;
-        engine::Event<> event_;
+        TracedEvent<> event_;
     };
 
     // The first InputSystem created; nothing once it is destroyed.
@@ -49,11 +51,11 @@ class InputSystem : public engine::Component,
     // Compares the recorded press and release positions and raises at most one OnSwipe.
     void Swipe();
 
-    OwnedEvent<InputSystem> OnTouch{"OnTouch"};
-    OwnedEvent<InputSystem> OnRelease{"OnRelease"};
-    OwnedEvent<InputSystem, SwipeDirection> OnSwipe{"OnSwipe"};
-    OwnedEvent<InputSystem, engine::Vec2> OnDragAction{"OnDragAction"};
-    InputTouchCallbacks OnInputTouch;
+    OwnedEvent<InputSystem> OnTouch{this, "OnTouch"};
+    OwnedEvent<InputSystem> OnRelease{this, "OnRelease"};
+    OwnedEvent<InputSystem, SwipeDirection> OnSwipe{this, "OnSwipe"};
+    OwnedEvent<InputSystem, engine::Vec2> OnDragAction{this, "OnDragAction", EventTrace::PerFrame};
+    InputTouchCallbacks OnInputTouch{this};
 
     engine::Vec3 startTouchPosition() const { return _startTouchPosition; }
     engine::Vec3 endTouchPosition() const { return _endTouchPosition; }

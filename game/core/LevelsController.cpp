@@ -16,9 +16,6 @@ constexpr const char* kNoProvider = "Провайдер не выбран! Та�
 
 void LevelsController::Awake() {
     instance_.Claim(*this);
-    engine::Trace& trace = runtime().Module<engine::Trace>();
-    OnLevelLoadingStart.Bind(trace);
-    OnLevelLoaded.Bind(trace);
     runtime().Module<SceneLoadTrace>();
 
     if (ILevelProvider* provider = gameObject().GetComponent<ILevelProvider>()) {

@@ -33,8 +33,8 @@ class LevelsController : public engine::Component {
     // Subscribed to GameC.OnLoadStore; raises no loading events.
     void LoadStoreLevel();
 
-    OwnedEvent<LevelsController> OnLevelLoadingStart{"OnLevelLoadingStart"};
-    OwnedEvent<LevelsController> OnLevelLoaded{"OnLevelLoaded"};
+    OwnedEvent<LevelsController> OnLevelLoadingStart{this, "OnLevelLoadingStart"};
+    OwnedEvent<LevelsController> OnLevelLoaded{this, "OnLevelLoaded"};
 
   private:
     // Subscribed to GameC.OnLevelStart.

@@ -1,42 +1,81 @@
 #pragma once
-// A multicast event whose every raise is also written to the run's trace as
-// {"type":"event","name":...,"args":[...]}, before the handlers run, so a trace reads in the
-// order things happened. Bind it to the runtime's trace once its owner is attached; unbound, it
-// is a plain event.
+// The one event type of the game's components: a multicast event whose every raise is also
+// written to the run's trace as {"type":"event","name":...,"args":[...]}, before the handlers
+// run, so a trace reads in the order things happened and a script can wait on it (`until`).
+// The event knows its owner component from its declaration and finds the owner's trace itself:
 //
-// OwnedEvent<Owner, Args...> is the same, raised only by Owner: other components add and remove
-// handlers.
+//   OwnedEvent<GameC, int> OnLevelStart{this, "OnLevelStart"};     // raised by GameC only
+//   TracedEvent<> OnFinish{this, "OnFinish"};                      // raised by anyone
+//   OwnedEvent<InputSystem, engine::Vec2> OnDragAction{this, "OnDragAction", EventTrace::PerFrame};
+//
+// Per-frame events (drags, updates) are not written: they would bury everything else. Every
+// written event's name is listed by TracedEventNames(), which is how docs/command-line.md's list
+// of event names is kept true.
 
 #include "engine/core/math.hpp"
 #include "engine/events/event.hpp"
-#include "engine/platform/trace/trace.hpp"
 
-#include <nlohmann/json.hpp>
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
+
+namespace engine {
+class Component;
+class Trace;
+} // namespace engine
 
 namespace game {
 
-// How an event argument reads in the trace: numbers, flags and enums as themselves, vectors as
+enum class EventTrace { Written, PerFrame };
+
+// One argument as the trace writes it: numbers, flags and enums as themselves, vectors as
 // arrays of their components.
-template <class T> engine::Trace::Record TraceArg(const T& value) {
-    if constexpr (std::is_enum_v<T>)
-        return static_cast<std::underlying_type_t<T>>(value);
-    else
+using TraceValue = std::variant<bool, std::int64_t, double, std::string, std::array<float, 2>,
+                                std::array<float, 3>>;
+
+template <class T> TraceValue TraceArg(const T& value) {
+    if constexpr (std::is_same_v<T, bool>)
         return value;
+    else if constexpr (std::is_enum_v<T>)
+        return static_cast<std::int64_t>(value);
+    else if constexpr (std::is_integral_v<T>)
+        return static_cast<std::int64_t>(value);
+    else if constexpr (std::is_floating_point_v<T>)
+        return static_cast<double>(value);
+    else
+        return std::string(value);
 }
-inline engine::Trace::Record TraceArg(const engine::Vec2& v) {
-    return {v.x, v.y};
+inline TraceValue TraceArg(const engine::Vec2& v) {
+    return std::array<float, 2>{v.x, v.y};
 }
-inline engine::Trace::Record TraceArg(const engine::Vec3& v) {
-    return {v.x, v.y, v.z};
+inline TraceValue TraceArg(const engine::Vec3& v) {
+    return std::array<float, 3>{v.x, v.y, v.z};
 }
+
+// The names of every written event declared so far (the components built so far).
+const std::set<std::string>& TracedEventNames();
+
+namespace detail {
+void DeclareTracedEvent(const std::string& name);
+// The owner's trace while it records; caches it in `trace` once found.
+engine::Trace* RecordingTrace(const engine::Component* owner, engine::Trace*& trace);
+void WriteEvent(engine::Trace& trace, const std::string& name,
+                std::initializer_list<TraceValue> args);
+} // namespace detail
 
 template <class... Args> class TracedEvent {
   public:
-    explicit TracedEvent(std::string name) : name_(std::move(name)) {}
+    TracedEvent(const engine::Component* owner, std::string name,
+                EventTrace trace = EventTrace::Written)
+        : owner_(owner), name_(std::move(name)), written_(trace == EventTrace::Written) {
+        if (written_) detail::DeclareTracedEvent(name_);
+    }
 
-    void Bind(engine::Trace& trace) { trace_ = &trace; }
     const std::string& name() const { return name_; }
 
     template <class T, class Method> void Add(T* target, Method method) {
@@ -51,19 +90,25 @@ template <class... Args> class TracedEvent {
     }
     void Remove(engine::EventToken token) { event_.Remove(token); }
     std::size_t Count() const { return event_.Count(); }
+    bool Empty() const { return event_.Empty(); }
+    std::weak_ptr<const engine::LifeToken> LifeOf() const { return event_.LifeOf(); }
 
     void Raise(Args... args) {
-        if (trace_ && trace_->Enabled())
-            trace_->Event(name_, engine::Trace::Record::array({TraceArg(args)...}));
+        if (written_)
+            if (engine::Trace* trace = detail::RecordingTrace(owner_, trace_))
+                detail::WriteEvent(*trace, name_, {TraceArg(args)...});
         event_.Raise(args...);
     }
 
   private:
+    const engine::Component* owner_;
     std::string name_;
+    bool written_;
     engine::Trace* trace_ = nullptr;
     engine::Event<Args...> event_;
 };
 
+// The same, raised only by Owner: other components add and remove handlers.
 template <class Owner, class... Args> class OwnedEvent : private TracedEvent<Args...> {
     using Base = TracedEvent<Args...>;
 
@@ -71,12 +116,13 @@ template <class Owner, class... Args> class OwnedEvent : private TracedEvent<Arg
     using Base::Add;
     using Base::Base;
     using Base::Count;
+    using Base::Empty;
+    using Base::LifeOf;
     using Base::name;
     using Base::Remove;
 
   private:
     friend Owner;
-    using Base::Bind;
     using Base::Raise;
 };
 

@@ -16,8 +16,8 @@ class UpdateBehaviour : public engine::Component {
     void Update() override;
     void FixedUpdate() override;
 
-    OwnedEvent<UpdateBehaviour> OnUpdate{"OnUpdate"};
-    OwnedEvent<UpdateBehaviour> OnFixedUpdate{"OnFixedUpdate"};
+    OwnedEvent<UpdateBehaviour> OnUpdate{this, "OnUpdate", EventTrace::PerFrame};
+    OwnedEvent<UpdateBehaviour> OnFixedUpdate{this, "OnFixedUpdate", EventTrace::PerFrame};
 
   private:
     static inline InstanceSlot<UpdateBehaviour, InstancePolicy::DestroyDuplicate> instance_;

@@ -6,6 +6,7 @@
 #include "engine/scene/runtime.hpp"
 #include "game/core/CoroutineTemplate.hpp"
 #include "game/core/InputSystem.hpp"
+#include "game/core/MathTools.hpp"
 #include "game/save/SLS.hpp"
 #include "game/save/SaveLoadData.hpp"
 #include "game/services/AnalyticsHelper.hpp"
@@ -95,7 +96,8 @@ void GameC::NextLevel() {
 
 void GameC::UnloadLevel(bool nextLvl) {
     if (!nextLvl) return;
-    if (SaveLoadData* data = SLS::Data()) data->Game.Level.Value(data->Game.Level.Value() + 1);
+    if (SaveLoadData* data = SLS::Data())
+        data->Game.Level.Value(MathTools::AddCredit(data->Game.Level.Value(), 1));
 }
 
 void GameC::RestartLevel() {

@@ -86,13 +86,19 @@ class Reader {
     std::vector<std::string> problems;
 
     bool Read(const Json& j, int& out, const std::string& path) {
-        if (j.is_number_integer() && j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-            j.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
-            out = j.get<int>();
+        // Unsigned first: a number above the signed 64-bit range is held unsigned, and read as
+        // signed it would wrap (18446744073709551615 to -1).
+        if (j.is_number_unsigned()) {
+            if (j.get<std::uint64_t>() > std::numeric_limits<int>::max())
+                return Wrong(path, "a whole number that fits in 32 bits", j);
+            out = static_cast<int>(j.get<std::uint64_t>());
             return true;
         }
-        if (j.is_number_unsigned() && j.get<std::uint64_t>() <= std::numeric_limits<int>::max()) {
-            out = static_cast<int>(j.get<std::uint64_t>());
+        if (j.is_number_integer()) {
+            const auto v = j.get<std::int64_t>();
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                return Wrong(path, "a whole number that fits in 32 bits", j);
+            out = static_cast<int>(v);
             return true;
         }
         return Wrong(path, "a whole number", j);

@@ -4,6 +4,7 @@
 #include "engine/platform/prefs/preferences.hpp"
 #include "engine/platform/services/analytics_service.hpp"
 #include "engine/platform/services/attribution_service.hpp"
+#include "game/core/MathTools.hpp"
 
 #include <fmt/format.h>
 
@@ -62,7 +63,7 @@ std::string AnalyticsHelper::GetCurrentLevelName() const {
 }
 
 void AnalyticsHelper::IncrementLevel() {
-    prefs_.SetInt(LevelKey, GetCurrentLevelIndex() + 1);
+    prefs_.SetInt(LevelKey, MathTools::AddCredit(GetCurrentLevelIndex(), 1));
     prefs_.Save();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "game/core/GameC.hpp"
+#include "game/core/MathTools.hpp"
 #include "game/save/SLS.hpp"
 #include "game/save/SaveLoadData.hpp"
 
@@ -16,7 +17,8 @@ void RewardWithoutAd::GetReward() {
                            game ? "the save component" : "GameC");
         return;
     }
-    data->Game.Coins.Value(data->Game.Coins.Value() + game->EndValueDiamandsPerLevel);
+    data->Game.Coins.Value(
+        MathTools::AddCredit(data->Game.Coins.Value(), game->EndValueDiamandsPerLevel));
     SLS::Save();
     ads_.ShowInterstitial();
 }

@@ -10,6 +10,7 @@
 #include "tests/game/support/main_world.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -186,6 +187,15 @@ TEST_F(GameCycle, FrameRateIsMeasuredOnceAfterSixSeconds) {
     game().StartFps = 0;
     w.rt.Run(10 * 60);
     EXPECT_EQ(game().StartFps, 0);
+}
+
+TEST_F(GameCycle, TheLevelNumberStopsAtTheLargestInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    data().Game.Level.Value(kMax);
+    game().LevelEnd(true);
+    game().NextLevel();
+    EXPECT_EQ(data().Game.Level.Value(), kMax);
+    EXPECT_EQ(w.Events().back(), "OnLevelStart:" + std::to_string(kMax));
 }
 
 TEST_F(GameCycle, SecondGameCLeavesTheFirstAsInstance) {

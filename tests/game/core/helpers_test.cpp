@@ -10,6 +10,7 @@
 #include "game/core/Pool.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -134,5 +135,29 @@ TEST(Pool, StoredObjectsComeBackResetAndWithoutSecondInit) {
     EXPECT_EQ(inits, 2);
     EXPECT_EQ(pool.GetSize(), 0);
 }
+
+struct CreditCase {
+    const char* name;
+    int balance, amount, expected;
+};
+
+class Credit : public ::testing::TestWithParam<CreditCase> {};
+
+TEST_P(Credit, AddsAndStopsAtTheLimitsOfAnInt) {
+    EXPECT_EQ(game::MathTools::AddCredit(GetParam().balance, GetParam().amount),
+              GetParam().expected);
+}
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+INSTANTIATE_TEST_SUITE_P(Sums, Credit,
+                         ::testing::Values(CreditCase{"Plain", 0, 5, 5},
+                                           CreditCase{"Spending", 40, -15, 25},
+                                           CreditCase{"UpToTheLimit", kMax - 1, 1, kMax},
+                                           CreditCase{"PastTheLimit", kMax - 1, 25, kMax},
+                                           CreditCase{"LimitPlusLimit", kMax, kMax, kMax},
+                                           CreditCase{"BelowTheLowestInt", kMin, -1, kMin},
+                                           CreditCase{"LimitsCancel", kMax, kMin, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -113,6 +113,18 @@ std::vector<EditedCase> EditedCases() {
              EXPECT_EQ(d.Game.Coins.Value(), 0);
          },
          2},
+        {"NumbersBeyondSixtyFourBitsKeepDefaults",
+         R"({"Game":{"Level":{"Value":18446744073709551615},"Coins":{"Value":9223372036854775808},)"
+         R"("SpeedUpgradeSum":{"Value":-9223372036854775809},"IncomeUpgradeSum":{"Value":4294967295},)"
+         R"("StrenghtsUpgradeSum":{"Value":2147483647}}})",
+         [](D d) {
+             EXPECT_EQ(d.Game.Level.Value(), 0);
+             EXPECT_EQ(d.Game.Coins.Value(), 0);
+             EXPECT_EQ(d.Game.SpeedUpgradeSum.Value(), 10);
+             EXPECT_EQ(d.Game.IncomeUpgradeSum.Value(), 10);
+             EXPECT_EQ(d.Game.StrenghtsUpgradeSum.Value(), 2147483647); // the largest that fits
+         },
+         4},
         {"NumberForAFlag", R"({"Settings":{"SoundEnabled":{"Value":0}}})",
          [](D d) { EXPECT_TRUE(d.Settings.SoundEnabled.Value()); }, 1},
         {"ListWithABadItemKeepsTheDefaultList", R"({"TutorialData":{"Passed":{"Value":[1,"x"]}}})",

@@ -7,6 +7,7 @@
 #include "tests/game/support/fake_services.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -105,6 +106,17 @@ TEST(AnalyticsHelper, InitActivatesAtOnceWhenAttributionIsAlreadyReady) {
     w.helper->Init();
     EXPECT_EQ(w.fakes.attribution.initializeCalls, 0);
     EXPECT_EQ(w.fakes.attribution.activations, 1);
+}
+
+TEST(AnalyticsHelper, TheLevelCounterStopsAtTheLargestInt) {
+    AnalyticsWorld w;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    w.fakes.profile.prefs().SetInt(game::AnalyticsHelper::LevelKey, kMax);
+    w.helper->StartLevel();
+    w.helper->CompleteLevel();
+    w.helper->StartLevel();
+    EXPECT_EQ(w.fakes.profile.prefs().GetInt(game::AnalyticsHelper::LevelKey), kMax);
+    EXPECT_EQ(w.fakes.analytics.sent.back(), AnalyticsWorld::E(Status::Start, kMax));
 }
 
 } // namespace

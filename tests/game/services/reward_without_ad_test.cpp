@@ -9,6 +9,7 @@
 #include "tests/game/support/main_world.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -35,5 +36,18 @@ TEST_P(RewardWithoutAd, CreditsSavesAndShowsAnInterstitial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, RewardWithoutAd, ::testing::Values(0, 25));
+
+TEST(RewardWithoutAdAtTheLimit, TheBalanceStopsAtTheLargestInt) {
+    test::MainWorld w;
+    w.rt.Run(2);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    game::SLS::Data()->Game.Coins.Value(kMax - 10);
+    game::GameC::Instance()->EndValueDiamandsPerLevel = 25;
+    w.rt.Find("Services")->GetComponent<game::RewardWithoutAd>()->GetReward();
+    EXPECT_EQ(game::SLS::Data()->Game.Coins.Value(), kMax);
+    const auto stored = game::SaveDocument::Parse(w.fakes.profile.prefs().GetString("Data"));
+    ASSERT_TRUE(stored.data);
+    EXPECT_EQ(stored.data->Game.Coins.Value(), kMax);
+}
 
 } // namespace

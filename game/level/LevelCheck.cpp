@@ -3,6 +3,7 @@
 #include "game/level/LevelFile.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <fmt/format.h>
 #include <system_error>
 
@@ -26,9 +27,16 @@ int CheckLevels(const std::filesystem::path& folder, std::ostream& out) {
     }
     int bad = 0;
     for (const auto& file : files) {
-        const std::string name =
-            (std::filesystem::path("assets/levels") / file.filename()).string();
-        const auto load = ReadLevelFile(file, name);
+        // Each file by the path it was read from, wherever the assets are.
+        const std::string name = file.string();
+        LevelLoad load;
+        try {
+            load = ReadLevelFile(file, name);
+        } catch (const std::exception& e) {
+            // The reader answers every fault itself; should one slip through, it is still this
+            // file's one line and the check goes on with the others.
+            load.error = fmt::format("{}: cannot be checked ({})", name, e.what());
+        }
         if (load) {
             out << fmt::format(
                 "{}: ok ({} heroes, {} pieces, {} diamonds, {} obstacles, {:.0f} units)\n", name,

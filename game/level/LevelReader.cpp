@@ -1,5 +1,6 @@
 // Reading a level file: the top-level object, then each subsystem's part of it.
 #include "game/level/LevelFile.hpp"
+#include "game/level/detail/JsonText.hpp"
 #include "game/level/detail/Parts.hpp"
 
 #include <fmt/format.h>
@@ -32,37 +33,18 @@ LevelDefinition ReadLevel(const Json& root, const content::ContentCatalogue& con
     return L;
 }
 
-std::string LineAndColumn(const std::string& text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return fmt::format("line {}, column {}", line, column);
-}
-
 } // namespace
 
 LevelLoad ParseLevel(const std::string& text, const std::string& name,
                      const content::ContentCatalogue& content) {
     LevelLoad out;
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        if (const auto at = what.find("syntax error"); at != std::string::npos)
-            what = what.substr(at);
-        out.error = fmt::format("{}: {}: not valid JSON ({})", name,
-                                LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0), what);
+    const detail::JsonText json = detail::ReadJsonText(text);
+    if (!json) {
+        out.error = fmt::format("{}: {}: {}", name, *json.place, json.problem);
         return out;
     }
     try {
-        out.level = ReadLevel(root, content);
+        out.level = ReadLevel(json.root, content);
     } catch (const Problem& p) {
         out.error = fmt::format("{}: {}: {}", name, p.place, p.what());
     }

@@ -20,7 +20,9 @@ class Levels : public integration::SuitupTest {
         return assets;
     }
     struct ScopedAssets {
-        explicit ScopedAssets(const std::filesystem::path& p) { setenv("SUITUP_ASSETS_DIR", p.c_str(), 1); }
+        explicit ScopedAssets(const std::filesystem::path& p) {
+            setenv("SUITUP_ASSETS_DIR", p.c_str(), 1);
+        }
         ~ScopedAssets() { unsetenv("SUITUP_ASSETS_DIR"); }
     };
 };
@@ -33,14 +35,16 @@ TEST_F(Levels, TheShippedFilesPassTheCheck) {
 }
 
 TEST_F(Levels, TheCheckNamesTheBadFileThePlaceAndTheProblem) {
-    std::string text = ReadFile(std::filesystem::path(SUITUP_SOURCE_DIR) / "assets" / "levels" / "02.json");
+    std::string text =
+        ReadFile(std::filesystem::path(SUITUP_SOURCE_DIR) / "assets" / "levels" / "02.json");
     const auto at = text.find("\"Gromak\"");
     ASSERT_NE(at, std::string::npos);
     text.replace(at, 8, "\"Gromk\"");
     ScopedAssets env(AssetsWith("02.json", text));
     const auto run = Run({"levels", "--check"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("assets/levels/02.json: /heroes/1/type: unknown hero \"Gromk\""), std::string::npos)
+    EXPECT_NE(run.output.find("assets/levels/02.json: /heroes/1/type: unknown hero \"Gromk\""),
+              std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("assets/levels/01.json: ok"), std::string::npos);
 }
@@ -48,13 +52,38 @@ TEST_F(Levels, TheCheckNamesTheBadFileThePlaceAndTheProblem) {
 TEST_F(Levels, ADamagedFirstLevelStopsItsLoadAndTheGameRunsOn) {
     ScopedAssets env(AssetsWith("01.json", "{\"format\": 1, \"track\": "));
     WriteFile(dir / "script.txt", "frames 20\ntap 0.5 0.5\nframes 5\n");
-    const auto run = Run({"--headless", "--profile", "p", "--script", "script.txt", "--trace", "t.jsonl"});
+    const auto run =
+        Run({"--headless", "--profile", "p", "--script", "script.txt", "--trace", "t.jsonl"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("assets/levels/01.json: line 1"), std::string::npos) << run.output;
     bool loaded = false;
     for (const auto& r : Records("t.jsonl"))
         if (r.value("type", "") == "event" && r.value("name", "") == "OnLevelLoaded") loaded = true;
     EXPECT_FALSE(loaded); // the loading cover stays up
+}
+
+TEST_F(Levels, ANumberTooLargeIsThatFilesOneLineAndTheCheckGoesOn) {
+    std::string text =
+        ReadFile(std::filesystem::path(SUITUP_SOURCE_DIR) / "assets" / "levels" / "02.json");
+    const auto at = text.find("\"health\"");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at, "\"delayToFlight\": 1e999, ");
+    const auto assets = AssetsWith("02.json", text);
+    ScopedAssets env(assets);
+    const auto run = Run({"levels", "--check"});
+    EXPECT_EQ(run.status, 1) << run.output;
+    // Each file by the path it read.
+    const auto levels = assets / "levels";
+    EXPECT_NE(run.output.find((levels / "02.json").string() +
+                              ": /enemy/delayToFlight: the number 1e999 is too large to read\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find((levels / "01.json").string() + ": ok"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find((levels / "03.json").string() + ": ok"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("3 level files, 1 with problems"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("unexpected error"), std::string::npos) << run.output;
 }
 
 } // namespace

@@ -44,6 +44,9 @@ int Node::Int(const char* key, int def, int min, int max) {
     const Json* j = Get(key);
     if (!j) return def;
     if (!j->is_number_integer()) FailAt(key, "expected a whole number");
+    // Unsigned first: above the signed 64-bit range a number read as signed would wrap.
+    if (j->is_number_unsigned() && j->get<std::uint64_t>() > static_cast<std::uint64_t>(max))
+        FailAt(key, fmt::format("{} is out of range ({} to {})", j->dump(), min, max));
     const auto v = j->get<long long>();
     if (v < min || v > max) FailAt(key, fmt::format("{} is out of range ({} to {})", v, min, max));
     return static_cast<int>(v);

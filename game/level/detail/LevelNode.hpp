@@ -32,7 +32,11 @@ class Node {
     [[noreturn]] void FailAt(const std::string& key, const std::string& what) const;
     const std::string& path() const { return path_; }
     std::string PathOf(const char* key) const { return path_ + "/" + key; }
-    bool Has(const char* key) const { return json_.contains(key); }
+    // The key is there with a value: null counts as left out, everywhere.
+    bool Has(const char* key) const {
+        const auto it = json_.find(key);
+        return it != json_.end() && !it->is_null();
+    }
 
     // The value of a key, marked as read; nullptr when absent or null.
     const Json* Get(const char* key);

@@ -8,9 +8,13 @@ namespace {
 
 using game::level::ParseLevel;
 
-std::filesystem::path LevelsFolder() {
+std::string SourceDir() {
     const char* root = std::getenv("SUITUP_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "assets" / "levels";
+    return root ? root : ".";
+}
+
+std::filesystem::path LevelsFolder() {
+    return std::filesystem::path(SourceDir()) / "assets" / "levels";
 }
 
 // The smallest level the reader accepts; cases below damage it one way at a time.
@@ -35,6 +39,39 @@ TEST(LevelFile, EveryShippedLevelPassesTheCheck) {
         ++count;
     }
     EXPECT_GE(count, 3);
+}
+
+// A file of format 1 using every key that format has. It is never edited: every later version
+// of the game must read it as this test does, so a player's level files survive updates.
+TEST(LevelFile, AFormatOneFileKeepsLoading) {
+    const auto load = game::level::ReadLevelFile(std::filesystem::path(SourceDir()) /
+                                                     "tests/game/level/fixtures/format1.json",
+                                                 "format1.json");
+    ASSERT_TRUE(load) << load.error;
+    const auto& L = *load.level;
+    EXPECT_EQ(L.format, 1);
+    EXPECT_EQ(L.run.track.sections.size(), 2u);
+    EXPECT_EQ(L.run.track.sections[1].turnAngle, 90.0f);
+    EXPECT_EQ(L.run.track.sections[1].turnEase, engine::tween::Ease::InOutSine);
+    EXPECT_FALSE(L.run.track.walls);
+    EXPECT_EQ(L.run.heroes[1].type, game::CharacterType::Mirelle);
+    EXPECT_EQ(L.run.heroes[1].slots.size(), 2u);
+    EXPECT_EQ(L.run.heroes[1].stagesPerSlot, 3);
+    EXPECT_EQ(L.run.pieces[0].looks.at(game::CharacterType::Mirelle), "Balgrim/Head");
+    EXPECT_EQ(L.run.pieces[1].looks.at(game::CharacterType::Mirelle), "Mirelle/Trusi");
+    EXPECT_EQ(L.run.diamonds.size(), 4u);
+    EXPECT_EQ(L.run.obstacles[0].left[0].shape, "rounded_box");
+    ASSERT_TRUE(L.run.obstacles[1].slider.has_value());
+    EXPECT_TRUE(L.run.obstacles[1].slider->lookAtEnd);
+    ASSERT_TRUE(L.run.obstacles[2].spinner.has_value());
+    EXPECT_EQ(L.run.decorations[0].block.shape, "octahedron");
+    EXPECT_EQ(L.battle.finish.dolly.size(), 5u);
+    EXPECT_EQ(L.battle.enemy.health, 7);
+    EXPECT_FLOAT_EQ(L.battle.enemy.delaysForFlight.at(game::CharacterType::Mirelle), 1.1f);
+    EXPECT_FLOAT_EQ(L.battle.enemy.delaysForFlight.at(game::CharacterType::Balgrim), 0.8f);
+    EXPECT_FLOAT_EQ(L.battle.flow.delayForPunch, 0.3f);
+    EXPECT_EQ(L.battle.zones[1].multiplier, 5);
+    EXPECT_FLOAT_EQ(L.cameras.lastPunch.fieldOfView, 45.0f);
 }
 
 TEST(LevelFile, MinimalLevelGetsItsDefaults) {

@@ -65,8 +65,7 @@ class PlacedReader : public nlohmann::json_sax<Json> {
             return false;
         }
         std::string what = e.what();
-        if (const auto at = what.find("syntax error"); at != std::string::npos)
-            what = what.substr(at);
+        if (const auto at = what.find("syntax error"); at != std::string::npos) what.erase(0, at);
         place_ = LineAndColumn(text_, position > 0 ? position - 1 : 0);
         problem_ = fmt::format("not valid JSON ({})", what);
         return false;
@@ -109,7 +108,8 @@ class PlacedReader : public nlohmann::json_sax<Json> {
         for (std::size_t i = 0; i < open_.size(); ++i) {
             const Json& v = *open_[i].value;
             const std::size_t index = i + 1 < open_.size() ? v.size() - 1 : v.size();
-            path += "/" + (v.is_object() ? Escaped(open_[i].key) : std::to_string(index));
+            path.push_back('/');
+            path += v.is_object() ? Escaped(open_[i].key) : std::to_string(index);
         }
         return path.empty() ? "/" : path;
     }

@@ -8,6 +8,9 @@
 // Level cycle: Starting -> (deferred start) Waiting for touch -> (first touch) Running ->
 // (LevelEnd) Ended -> (NextLevel or RestartLevel) Waiting for touch. Every raise of its events
 // and of the shared multicast fields is written to the trace.
+//
+// docs/game-events.md lists each event and shared field below with who raises, subscribes,
+// writes and reads it; a component that raises or reads one adds itself there.
 
 #include "engine/core/ref.hpp"
 #include "engine/routines/routine.hpp"
@@ -61,7 +64,7 @@ class GameC : public engine::Component {
     TracedEvent<> OnAllFilled{this, "OnAllFilled"};
     TracedEvent<> OnAllDisfilled{this, "OnAllDisfilled"};
 
-    // Shared flags and counters (who writes and reads each is in the game's event table).
+    // Shared flags and counters (who writes and reads each: docs/game-events.md).
     bool IsFinalPunch = false;
     int DiamondsCurrentLevel = 0;
     int MultiplayerCurrentLevel = 0; // the multiplier of the zone the enemy landed in

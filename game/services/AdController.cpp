@@ -63,13 +63,12 @@ void AdController::OnRewarded(const engine::AdReward&) {
 
 void AdController::OnClosed(const std::string&) {
     Log("RewardedVideoAdClosedEvent", "I got RewardedVideoAdClosedEvent");
-    if (!m_IsRewardedVideoWatchedSuccessful) return;
+    // A request ends with its video's close, rewarded or not, so a video closed early never
+    // leaves its handler for the next video (whoever asked for that one) to credit.
     // The flag stays set until the next request; clearing the handler makes a second close
     // grant nothing. Cleared before the call, so a handler that asks for another video keeps it.
-    auto handler = std::move(m_RewardedVideoSuccessfulHandler);
-    m_RewardedVideoSuccessfulHandler = nullptr;
-    m_RewardedName.clear();
-    if (handler) handler();
+    auto handler = TakeRequest();
+    if (m_IsRewardedVideoWatchedSuccessful && handler) handler();
 }
 
 void AdController::OnStarted(const std::string&) {
@@ -82,10 +81,18 @@ void AdController::OnEnded() {
 
 void AdController::OnShowFailed(const std::string& code) {
     Log("RewardedVideoAdShowFailedEvent", "I got RewardedVideoAdShowFailedEvent, code :  " + code);
+    TakeRequest(); // a video that never showed ends its request
 }
 
 void AdController::OnClicked(const std::string& name) {
     Log("RewardedVideoAdClickedEvent", "I got RewardedVideoAdClickedEvent, name = " + name);
+}
+
+std::function<void()> AdController::TakeRequest() {
+    auto handler = std::move(m_RewardedVideoSuccessfulHandler);
+    m_RewardedVideoSuccessfulHandler = nullptr;
+    m_RewardedName.clear();
+    return handler;
 }
 
 void AdController::Log(std::string title, std::string message) const {

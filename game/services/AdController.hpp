@@ -25,7 +25,10 @@ class AdController : public MonoSingletons<AdController> {
     void OnEnable() override;
     void OnDisable() override;
 
-    // Without an available video it only logs; the handler is not kept and never runs.
+    // Every rewarded video the game shows goes through here, so each reward reaches the
+    // feature that asked for it, once. The handler runs when the video closes after it was
+    // rewarded; a close without the reward, or a failed show, drops it. Without an available
+    // video it only logs; the handler is not kept and never runs.
     void ShowRewardedVideo(std::function<void()> rewardHandler, std::string rewardedName);
     bool IsRewardedVideoAvailable() const;
     void ShowBanner();
@@ -41,6 +44,8 @@ class AdController : public MonoSingletons<AdController> {
     void OnEnded();
     void OnShowFailed(const std::string& code);
     void OnClicked(const std::string& name);
+    // Ends the pending request: its handler, for the caller to run or drop.
+    std::function<void()> TakeRequest();
     void Log(std::string title, std::string message) const;
 
     engine::AdService& ads_;

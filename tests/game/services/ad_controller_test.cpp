@@ -78,7 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                                    a.Rewarded();
                                },
                                0},
-                      FlowCase{"ShowFailed", [](FakeAds& a) { a.ShowFailed("509"); }, 0}),
+                      FlowCase{"ShowFailed", [](FakeAds& a) { a.ShowFailed("509"); }, 0},
+                      // A request ends with its video: a later video shown by anyone else
+                      // credits nothing to it.
+                      FlowCase{"ClosedEarlyThenAnotherVideoWatched",
+                               [](FakeAds& a) {
+                                   a.Closed();
+                                   a.Rewarded();
+                                   a.Closed();
+                               },
+                               0},
+                      FlowCase{"ShowFailedThenAnotherVideoWatched",
+                               [](FakeAds& a) {
+                                   a.ShowFailed("509");
+                                   a.Rewarded();
+                                   a.Closed();
+                               },
+                               0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdController, NoVideoAvailableLogsShowVideoAndKeepsNothing) {

@@ -55,7 +55,9 @@ function(suitup_test target)
   if(M_DRIVES_GL)
     list(APPEND props ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  # NO_PRETTY_VALUES: table cases are named by their name generators; the value itself would
+  # append the raw bytes of each case to its name.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${props})
 endfunction()
 
 # suitup_bench(target DEPS ...): a Google Benchmark program of every .cpp in the current folder.

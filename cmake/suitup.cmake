@@ -5,6 +5,15 @@ target_compile_options(suitup_warnings INTERFACE -Wall -Wextra -Wpedantic -Werro
 if(SUITUP_SANITIZE)
   target_compile_options(suitup_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(suitup_warnings INTERFACE -fsanitize=address,undefined)
+  # Every sanitised program carries the system libraries' leak suppressions, so leaks stay
+  # checked for our code without a variable to set, also when the game is run by hand.
+  set(lsan_list ${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lsan_list})
+  file(READ ${lsan_list} SUITUP_LSAN_SUPPRESSIONS)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.cpp.in
+                 ${PROJECT_BINARY_DIR}/lsan_suppressions.cpp @ONLY)
+  target_sources(suitup_warnings INTERFACE
+                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_BINARY_DIR}/lsan_suppressions.cpp>)
 endif()
 
 # Adds every subfolder of the current folder that has a CMakeLists.txt.
@@ -36,12 +45,9 @@ function(suitup_module target)
   target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE suitup_warnings)
 endfunction()
 
-# suitup_test(target [DRIVES_GL] DEPS ...): a GoogleTest program of every .cpp in the current
-# folder. DRIVES_GL: the program runs the system's GL driver, whose worker threads can still be
-# running when the leak checker stops the world at exit and crash it; such programs are
-# checked for memory errors but not for leaks (every other test program checks leaks).
+# suitup_test(target DEPS ...): a GoogleTest program of every .cpp in the current folder.
 function(suitup_test target)
-  cmake_parse_arguments(M "DRIVES_GL" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${srcs})
   # Shared test helpers live in tests/support, included from the project root.
@@ -51,9 +57,6 @@ function(suitup_test target)
   set(props ENVIRONMENT "SUITUP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(M_LABELS)
     list(APPEND props LABELS "${M_LABELS}")
-  endif()
-  if(M_DRIVES_GL)
-    list(APPEND props ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
   endif()
   # NO_PRETTY_VALUES: table cases are named by their name generators; the value itself would
   # append the raw bytes of each case to its name.

@@ -1,7 +1,10 @@
 # Shared build settings and the helpers every module uses.
 
 add_library(suitup_warnings INTERFACE)
-target_compile_options(suitup_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_options(suitup_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(SUITUP_WERROR)
+  target_compile_options(suitup_warnings INTERFACE -Werror)
+endif()
 if(SUITUP_SANITIZE)
   target_compile_options(suitup_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(suitup_warnings INTERFACE -fsanitize=address,undefined)

@@ -3,6 +3,8 @@
 #include "engine/events/event.hpp"
 #include "recorder.hpp"
 
+#include <fmt/format.h>
+
 namespace {
 
 struct Listener : engine::Component {
@@ -15,7 +17,7 @@ struct Events : ::testing::Test {
     test::World w;
     std::vector<int> calls;
     Listener& Make(int id) {
-        auto& l = w.rt.CreateObject("l" + std::to_string(id)).AddComponent<Listener>();
+        auto& l = w.rt.CreateObject(fmt::format("l{}", id)).AddComponent<Listener>();
         l.calls = &calls;
         l.id = id;
         return l;

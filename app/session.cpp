@@ -1,6 +1,7 @@
 #include "session.hpp"
 
 #include "build_list.hpp"
+#include "engine/modules/runtime_modules.hpp"
 #include "engine/platform/services/queued_analytics.hpp"
 #include "engine/platform/services/services.hpp"
 #include "engine/platform/services/simulated_ad_network.hpp"
@@ -45,11 +46,13 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     std::unique_ptr<Session> session(new Session(std::move(opened).Value()));
     session->runtime_ = std::make_unique<engine::Runtime>(MakeClock(options, window), options.seed);
     engine::Runtime& rt = *session->runtime_;
+    // Every module now, in its fixed order, so no frame step's hooks depend on who came first.
+    engine::CreateRuntimeModules(rt);
+    rt.AddModule<game::SceneLoadTrace>(); // scene load and unload records, the main scene's too
 
-    // The trace first, so it records everything from the main scene's load on.
+    // The trace is open before the main scene loads, so it records everything from then on.
     if (options.trace && !rt.Module<engine::Trace>().Open(options.trace->string()))
         return fmt::format("--trace: cannot write '{}'", options.trace->string());
-    rt.Module<game::SceneLoadTrace>(); // scene load and unload records, the main scene's too
 
     engine::Services& services = rt.Module<engine::Services>();
     auto ads = std::make_unique<engine::SimulatedAdNetwork>(rt, options.ads);
@@ -57,8 +60,8 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     services.SetAds(std::move(ads));
     services.SetAnalytics(std::make_unique<engine::QueuedAnalytics>(
         *folder.folder / engine::QueuedAnalytics::kFileName));
-    (void)session->ui(); // the pointer router exists before the first scene's canvases
     rt.Module<engine::render::SceneRenderer>().SetAssetsFolder(AssetsFolder());
+    rt.SealModules();
 
     RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), AssetsFolder());
     if (!rt.LoadSceneNow(0)) return "the main scene could not be built (see the log above)";

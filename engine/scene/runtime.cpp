@@ -1,6 +1,9 @@
 #include "engine/scene/runtime.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 
 #include "engine/core/log.hpp"
 
@@ -38,6 +41,13 @@ Runtime::~Runtime() {
     DestroyScene(*persistent_);
     persistent_.reset();
     for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) modules_.erase(*it);
+}
+
+void Runtime::LogModuleFault(const char* what, const std::type_info& type) const {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    log::Error("runtime: module {} {}", status == 0 && name ? name.get() : type.name(), what);
 }
 
 // ---------------------------------------------------------------- frame loop

@@ -53,9 +53,19 @@ public:
     EventToken AddStageHook(Stage stage, std::function<void()> hook);
     void RemoveStageHook(Stage stage, EventToken token);
 
-    // --- modules: one instance per runtime of each type, made on first use with T(Runtime&)
+    // --- modules: one instance per runtime of each type. A program makes its modules at
+    // start-up, in a fixed order (engine/modules/runtime_modules.hpp), then seals the list;
+    // within a frame step, hooks run in the order they were added, so in module order.
+    // Makes T(Runtime&, args...) now; a type already made is refused (logged) and kept.
+    template <class T, class... Args> T& AddModule(Args&&... args);
+    // The module of type T. One not made yet is made here (tests and tools may rely on that);
+    // once the list is sealed that is a fault of the start-up code, logged with the type.
     template <class T> T& Module();
     template <class T> T* FindModule() const;
+    void SealModules() { modulesSealed_ = true; }
+    bool ModulesSealed() const { return modulesSealed_; }
+    // The modules' types in the order they were made.
+    const std::vector<std::type_index>& ModuleTypes() const { return moduleOrder_; }
 
     // --- scenes
     void AddSceneToBuild(std::string name, SceneBuilder builder);
@@ -154,19 +164,32 @@ private:
 
     std::vector<Event<>> stageHooks_;
 
+    void LogModuleFault(const char* what, const std::type_info& type) const;
+
     std::vector<std::type_index> moduleOrder_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
+    bool modulesSealed_ = false;
     bool tearingDown_ = false;
 };
 
-template <class T> T& Runtime::Module() {
+template <class T, class... Args> T& Runtime::AddModule(Args&&... args) {
     const std::type_index key(typeid(T));
-    if (auto it = modules_.find(key); it != modules_.end()) return *static_cast<T*>(it->second.get());
-    auto made = std::make_shared<T>(*this);
+    if (auto it = modules_.find(key); it != modules_.end()) {
+        LogModuleFault("is made twice; the first one is kept", typeid(T));
+        return *static_cast<T*>(it->second.get());
+    }
+    if (modulesSealed_) LogModuleFault("is made after start-up", typeid(T));
+    auto made = std::make_shared<T>(*this, std::forward<Args>(args)...);
     T& ref = *made;
     modules_.emplace(key, std::move(made));
     moduleOrder_.push_back(key);
     return ref;
+}
+
+template <class T> T& Runtime::Module() {
+    if (auto it = modules_.find(std::type_index(typeid(T))); it != modules_.end())
+        return *static_cast<T*>(it->second.get());
+    return AddModule<T>();
 }
 
 template <class T> T* Runtime::FindModule() const {

@@ -5,6 +5,10 @@
 namespace engine::platform {
 
 void FramePacer::SetTargetFrameRate(int framesPerSecond) {
+    if (framesPerSecond != target_) Retarget(framesPerSecond);
+}
+
+void FramePacer::Retarget(int framesPerSecond) {
     target_ = framesPerSecond;
     interval_ = framesPerSecond > 0 ? std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<double>(1.0 / framesPerSecond))

@@ -10,9 +10,10 @@ class FramePacer {
   public:
     using Clock = std::chrono::steady_clock;
 
-    explicit FramePacer(int targetFrameRate = 60) { SetTargetFrameRate(targetFrameRate); }
+    explicit FramePacer(int targetFrameRate = 60) { Retarget(targetFrameRate); }
 
-    // 0 or less: no limit (vsync, where there is one, still paces).
+    // 0 or less: no limit (vsync, where there is one, still paces). A new rate starts a new
+    // schedule; the rate it already has changes nothing, so a loop may set it every frame.
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const { return target_; }
 
@@ -22,6 +23,8 @@ class FramePacer {
     void Wait();
 
   private:
+    void Retarget(int framesPerSecond);
+
     int target_ = 60;
     Clock::duration interval_{};
     Clock::time_point due_{};

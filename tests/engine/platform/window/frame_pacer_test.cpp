@@ -44,5 +44,16 @@ TEST(FramePacer, ChangingTheTargetStartsAfresh) {
     EXPECT_EQ(pacer.NextWait(t0 + 2ms), 9ms);
 }
 
+TEST(FramePacer, TheRateItAlreadyHasKeepsTheSchedule) {
+    // The window loop hands over the game's target every frame.
+    FramePacer pacer(50);
+    const Clock::time_point t0{};
+    pacer.NextWait(t0);
+    pacer.SetTargetFrameRate(50);
+    EXPECT_EQ(pacer.NextWait(t0 + 5ms), 15ms);
+    pacer.SetTargetFrameRate(50);
+    EXPECT_EQ(pacer.NextWait(t0 + 25ms), 15ms);
+}
+
 } // namespace
 } // namespace engine::platform

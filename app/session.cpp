@@ -8,6 +8,7 @@
 #include "engine/platform/trace/trace.hpp"
 #include "engine/render_scene/scene_renderer.hpp"
 #include "engine/ui/interface.hpp"
+#include "frame_view.hpp"
 #include "game/core/SceneLoadTrace.hpp"
 #include "game/services/GameServices.hpp"
 #include "profile.hpp"
@@ -60,7 +61,9 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     services.SetAds(std::move(ads));
     services.SetAnalytics(std::make_unique<engine::QueuedAnalytics>(
         *folder.folder / engine::QueuedAnalytics::kFileName));
-    rt.Module<engine::render::SceneRenderer>().SetAssetsFolder(AssetsFolder());
+    auto& scenes = rt.Module<engine::render::SceneRenderer>();
+    scenes.SetAssetsFolder(AssetsFolder());
+    JoinOverlays(scenes, *session->ads_, services.console());
     rt.SealModules();
 
     RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), AssetsFolder());

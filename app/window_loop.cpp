@@ -6,8 +6,8 @@
 #include "engine/platform/window/frame_pacer.hpp"
 #include "engine/platform/window/window.hpp"
 #include "engine/render/gl/gl_renderer.hpp"
+#include "engine/render_scene/render_stage.hpp"
 #include "engine/ui/interface.hpp"
-#include "frame_view.hpp"
 #include "session.hpp"
 
 #include <chrono>
@@ -24,6 +24,12 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
     engine::Runtime& rt = session.runtime();
     engine::ui::Interface& ui = session.ui();
     engine::platform::FramePacer pacer(rt.time().TargetFrameRate());
+    // Each frame is drawn at the runtime's render step, before the end-of-frame waits and
+    // before the scenes that finish loading in that frame, whose components start first.
+    window.MakeCurrent();
+    const engine::render::RenderStage drawing(rt, *renderer, [&window] {
+        return engine::render::TargetSize{window.DrawableWidth(), window.DrawableHeight()};
+    });
 
     while (true) {
         window.PollEvents();
@@ -40,11 +46,9 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
             continue;
         }
         if (!control.BeforeFrame()) break;
+        window.MakeCurrent();
         rt.Step();
         control.AfterFrame();
-
-        window.MakeCurrent();
-        renderer->Render(ComposeFrame(session, w, h));
         window.Present();
         pacer.SetTargetFrameRate(rt.time().TargetFrameRate());
         pacer.Wait();

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the suitup program in a temporary folder of its own and reads what it left there.
 
+#include "tests/support/temp_folder.hpp"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
@@ -12,8 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-#include "tests/support/temp_folder.hpp"
 
 namespace integration {
 
@@ -34,8 +34,18 @@ class SuitupTest : public support::TempFolderTest {
         dir = folder();
     }
 
-    Finished Run(const std::vector<std::string>& args) const {
-        std::string command = fmt::format("cd {} && {}", Quote(dir.string()), Quote(SUITUP_BINARY));
+    // `env`: "NAME=value" settings for this run only.
+    Finished Run(const std::vector<std::string>& args,
+                 const std::vector<std::string>& env = {}) const {
+        return RunProgram(SUITUP_BINARY, args, env);
+    }
+
+    Finished RunProgram(const std::string& program, const std::vector<std::string>& args,
+                        const std::vector<std::string>& env = {}) const {
+        std::string command = fmt::format("cd {} && env", Quote(dir.string()));
+        for (const auto& e : env)
+            command += " " + Quote(e);
+        command += " " + Quote(program);
         for (const auto& a : args)
             command += " " + Quote(a);
         const auto out = dir / "output.txt";

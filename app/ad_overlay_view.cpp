@@ -118,8 +118,7 @@ void AppendAdOverlay(const engine::SimulatedAdNetwork& network, int width, int h
     list.Add(kAdOverlaySortingOrder,
              Quad(l.closeButton, render::Sprite::Circle(), Color::Rgb(230, 230, 235)));
     list.Add(kAdOverlaySortingOrder,
-             Quad(l.closeButton, render::Sprite::Icon("cross"),
-                  Color::Rgb(30, 30, 40)));
+             Quad(l.closeButton, render::Sprite::Icon("cross"), Color::Rgb(30, 30, 40)));
 }
 
 bool RouteToAdOverlay(engine::SimulatedAdNetwork& network, const engine::PointerEvent& event,
@@ -132,6 +131,19 @@ bool RouteToAdOverlay(engine::SimulatedAdNetwork& network, const engine::Pointer
         network.ClickOverlay();
     }
     return true;
+}
+
+engine::ui::PointerCover AdOverlayCover(engine::SimulatedAdNetwork& network,
+                                        const engine::ui::Interface& ui) {
+    engine::ui::PointerCover cover;
+    cover.take = [&network, &ui](const engine::PointerEvent& event) {
+        const engine::Vec2 size = ui.screenSize();
+        return RouteToAdOverlay(network, event, static_cast<int>(size.x), static_cast<int>(size.y));
+    };
+    cover.covering = [&network](engine::Vec2) {
+        return network.overlay() ? std::string("the full-screen ad") : std::string();
+    };
+    return cover;
 }
 
 } // namespace app

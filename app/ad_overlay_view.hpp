@@ -6,6 +6,7 @@
 #include "engine/core/pointer_event.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "engine/render/canvas_draw_list.hpp"
+#include "engine/ui/interface.hpp"
 
 namespace engine {
 class SimulatedAdNetwork;
@@ -36,5 +37,11 @@ void AppendAdOverlay(const engine::SimulatedAdNetwork& network, int width, int h
 // control closes the ad, a press elsewhere is a click on it, and nothing reaches the game.
 bool RouteToAdOverlay(engine::SimulatedAdNetwork& network, const engine::PointerEvent& event,
                       int width, int height);
+
+// The full-screen ad as the interface's pointer cover, so every pointer the game could get (the
+// window's, a script's, a click by name) goes to the ad while one is shown. Both must outlive
+// the cover.
+engine::ui::PointerCover AdOverlayCover(engine::SimulatedAdNetwork& network,
+                                        const engine::ui::Interface& ui);
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "session.hpp"
 
+#include "ad_overlay_view.hpp"
 #include "build_list.hpp"
 #include "engine/modules/runtime_modules.hpp"
 #include "engine/platform/services/queued_analytics.hpp"
@@ -64,6 +65,7 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     auto& scenes = rt.Module<engine::render::SceneRenderer>();
     scenes.SetAssetsFolder(AssetsFolder());
     JoinOverlays(scenes, *session->ads_, services.console());
+    session->ui().SetPointerCover(AdOverlayCover(*session->ads_, session->ui()));
     rt.SealModules();
 
     RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), AssetsFolder());

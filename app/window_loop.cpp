@@ -1,6 +1,5 @@
 #include "window_loop.hpp"
 
-#include "ad_overlay_view.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/services/services.hpp"
 #include "engine/platform/window/frame_pacer.hpp"
@@ -39,8 +38,9 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
         const int w = window.DrawableWidth();
         const int h = window.DrawableHeight();
         ui.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+        // A full-screen ad takes them in the interface, as it takes a script's.
         for (const engine::PointerEvent& e : input.Pointer().TakeEvents())
-            if (!RouteToAdOverlay(session.ads(), e, w, h)) ui.QueuePointer(e);
+            ui.QueuePointer(e);
         if (input.Paused()) {
             window.WaitEvents(std::chrono::milliseconds(100));
             continue;

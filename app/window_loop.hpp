@@ -1,7 +1,7 @@
 #pragma once
-// The frame loop in a window: the window's pointer goes to the ad overlay while one is shown,
-// else to the interface; frames are paced to the game's target frame rate and paused while the
-// window is in the background.
+// The frame loop in a window: the window's pointer goes to the interface (where a full-screen ad
+// takes it while one is shown); frames are paced to the game's target frame rate and paused while
+// the window is in the background.
 
 #include "run_control.hpp"
 

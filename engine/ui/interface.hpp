@@ -92,6 +92,16 @@ struct ClickResult {
     std::string message; // why not, when not clicked
 };
 
+// Something shown above every canvas that takes the pointers while it is up, such as a
+// full-screen ad. Every pointer the interface routes (the platform's, a script's, a click by
+// name) passes it first.
+struct PointerCover {
+    // True when it takes the event: nothing under it hears of it.
+    std::function<bool(const PointerEvent&)> take;
+    // What covers a screen point now, for messages; empty when nothing does.
+    std::function<std::string(Vec2)> covering;
+};
+
 class Interface {
   public:
     explicit Interface(Runtime& runtime);
@@ -107,8 +117,11 @@ class Interface {
     // --- pointers
     // Delivered at the next Stage::Input, in the order queued.
     void QueuePointer(const PointerEvent& event);
-    // Routes at once (for the platform layer when it runs inside Stage::Input, and for tools).
+    // Routes at once (for the platform layer when it runs inside Stage::Input, and for tools),
+    // through the cover first.
     void Dispatch(const PointerEvent& event);
+    // Replaces the cover; an empty one covers nothing.
+    void SetPointerCover(PointerCover cover) { cover_ = std::move(cover); }
     // The primary pointer's last known position (screen pixels), and whether it is held.
     Vec2 pointerPosition() const { return primaryPosition_; }
     bool pointerHeld() const;
@@ -134,7 +147,8 @@ class Interface {
 
     // Clicks the button of an object with this name, as a tap on its centre would: only if it
     // is active, usable, visible (final alpha above 0) and not covered at its centre by another
-    // element that takes the pointer. The message says why not otherwise.
+    // element that takes the pointer or by the pointer cover. The message says why not
+    // otherwise.
     ClickResult ClickButton(std::string_view name);
 
     // Raised after each routed pointer event (tools, traces).
@@ -190,6 +204,7 @@ class Interface {
     ObjectTable<Node> nodes_;
     std::vector<Canvas*> canvases_; // in registration order
     Ref<InputField> editing_;
+    PointerCover cover_;
     EventToken inputHook_;
 };
 

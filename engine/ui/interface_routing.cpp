@@ -47,6 +47,7 @@ void Interface::Dispatch(const PointerEvent& event) {
                      event.pointerId);
         return;
     }
+    if (cover_.take && cover_.take(event)) return;
     switch (event.phase) {
     case PointerEvent::Phase::Down:
         Down(event);
@@ -166,7 +167,10 @@ ClickResult Interface::ClickButton(std::string_view name) {
         } else {
             centre = visit->geometry.ToScreen(visit->geometry.local.Center());
             GameObject* top = Raycast(centre);
-            if (FindHandler<IPointerClickHandler>(top) != button) {
+            const std::string cover = cover_.covering ? cover_.covering(centre) : std::string();
+            if (!cover.empty()) {
+                reason = fmt::format("button '{}' is covered at its centre by {}", name, cover);
+            } else if (FindHandler<IPointerClickHandler>(top) != button) {
                 reason =
                     top ? fmt::format("button '{}' is covered at its centre by '{}'", name,
                                       top->name())

@@ -2,10 +2,15 @@
 
 #include "engine/core/log.hpp"
 #include "engine/modules/runtime_modules.hpp"
+#include "engine/platform/services/services.hpp"
+#include "engine/platform/services/simulated_ad_network.hpp"
+#include "engine/platform/trace/trace.hpp"
 #include "game/core/SceneLoadTrace.hpp"
+#include "script_player.hpp"
 #include "session.hpp"
 #include "tests/support/temp_folder.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -31,6 +36,31 @@ class SessionTest : public support::TempFolderTest {
         }
         return std::move(std::get<std::unique_ptr<Session>>(made));
     }
+
+    // Plays a script into the session to its end, as the program does; the trace records
+    // written meanwhile ("event:NAME" for events, "TYPE:..." for the rest).
+    std::vector<std::string> Play(Session& session, std::string_view text) {
+        auto parsed = ParseScript(text, "test");
+        EXPECT_TRUE(parsed.script) << parsed.error;
+        ScriptPlayer player(session.runtime(), session.ui(), std::move(*parsed.script));
+        std::vector<std::string> records;
+        session.trace().SetListener([&](const engine::Trace::Record& r) {
+            const std::string type = r["type"];
+            if (type == "event") records.push_back("event:" + r["name"].get<std::string>());
+            if (type == "ad") records.push_back("ad:" + r.value("op", r.value("notify", "")));
+        });
+        for (int i = 0; i < 10000 && player.BeforeFrame() == ScriptPlayer::State::Running; ++i) {
+            session.runtime().Step();
+            player.AfterFrame();
+        }
+        EXPECT_TRUE(player.error().empty()) << player.error();
+        session.trace().SetListener(nullptr);
+        return records;
+    }
+
+    static bool Has(const std::vector<std::string>& records, const std::string& record) {
+        return std::find(records.begin(), records.end(), record) != records.end();
+    }
 };
 
 TEST_F(SessionTest, MakesEveryModuleAtStartUpInItsOrderAndNoneLater) {
@@ -48,6 +78,20 @@ TEST_F(SessionTest, MakesEveryModuleAtStartUpInItsOrderAndNoneLater) {
     rt.Run(120); // start-up, the first level's load
     EXPECT_GE(rt.sceneCount(), 2);
     EXPECT_FALSE(log.Contains("runtime: module"));
+}
+
+TEST_F(SessionTest, AFullScreenAdTakesAScriptsPointersAsItTakesTheWindows) {
+    auto session = Start();
+    ASSERT_TRUE(session);
+    Play(*session, "wait 1.5\n"); // start-up; a rewarded video is ready after 1 s
+    session->services().ads().ShowRewardedVideo();
+    auto records = Play(*session, "frames 1\ntap 0.5 0.5\nframes 2\n");
+    EXPECT_FALSE(Has(records, "event:OnGameStart")) << "the tap reached the game under the ad";
+    EXPECT_TRUE(Has(records, "ad:clicked"));
+
+    session->ads().CloseOverlay();
+    records = Play(*session, "frames 2\ntap 0.5 0.5\nframes 2\n");
+    EXPECT_TRUE(Has(records, "event:OnGameStart"));
 }
 
 } // namespace

@@ -127,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                       f.Box(f.MakeCanvas("Cover", 5), "blackImage", {0, 0, 720, 1280});
                   },
                   false, "covered at its centre by 'blackImage'"},
+        ClickCase{"UnderThePointerCover",
+                  [](ButtonScene& f) {
+                      f.ui.SetPointerCover({[](const engine::PointerEvent&) { return true; },
+                                            [](Vec2) { return std::string("the ad"); }});
+                  },
+                  false, "covered at its centre by the ad"},
         ClickCase{"NotUnderACanvas", [](ButtonScene& f) { f.buttonObject.SetParent(nullptr); },
                   false, "not under an active canvas"},
         ClickCase{"NoGraphicToTakeThePointer",

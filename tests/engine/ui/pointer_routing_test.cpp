@@ -251,5 +251,27 @@ TEST_F(Clicks, APressTargetDestroyedWhileHeldHearsNothingMore) {
     EXPECT_EQ(journal.back(), "TouchArea:click");
 }
 
+TEST_F(UiTest, ThePointerCoverTakesEveryPointerWhileItIsUp) {
+    auto& main = MakeCanvas("Main", 0);
+    Listen(Box(main, "TouchArea", {0, 0, 720, 1280}));
+    bool up = true;
+    std::vector<engine::PointerEvent::Phase> taken;
+    ui.SetPointerCover({[&](const engine::PointerEvent& e) {
+                            if (up) taken.push_back(e.phase);
+                            return up;
+                        },
+                        nullptr});
+    Tap({360, 640});                                                 // queued, as the platform does
+    ui.Dispatch({engine::PointerEvent::Phase::Down, 0, {360, 640}}); // routed at once
+    ui.Dispatch({engine::PointerEvent::Phase::Up, 0, {360, 640}});
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(taken.size(), 4u);
+    EXPECT_FALSE(ui.pointerHeld());
+
+    up = false;
+    Tap({360, 640});
+    EXPECT_EQ(journal, (Journal{"TouchArea:down", "TouchArea:up", "TouchArea:click"}));
+}
+
 } // namespace
 } // namespace uitest

@@ -28,6 +28,10 @@ std::unique_ptr<engine::FrameClock> MakeClock(const RunOptions& options, bool wi
 
 } // namespace
 
+Session::~Session() {
+    if (runtime_) runtime_->NotifyQuitting();
+}
+
 engine::Services& Session::services() {
     return runtime_->Module<engine::Services>();
 }

@@ -37,6 +37,12 @@ class Session {
     engine::SimulatedAdNetwork& ads() { return *ads_; }
     engine::Preferences& prefs() { return prefs_; }
 
+    // The end of the run, however it ended: the runtime is told it is quitting (a save still
+    // waiting is written) while everything exists.
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
   private:
     explicit Session(engine::Preferences prefs) : prefs_(std::move(prefs)) {}
 

@@ -41,6 +41,7 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
         // A full-screen ad takes them in the interface, as it takes a script's.
         for (const engine::PointerEvent& e : input.Pointer().TakeEvents())
             ui.QueuePointer(e);
+        rt.NotifyPaused(input.Paused()); // a save still waiting is written as the game pauses
         if (input.Paused()) {
             window.WaitEvents(std::chrono::milliseconds(100));
             continue;

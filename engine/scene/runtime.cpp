@@ -50,6 +50,20 @@ void Runtime::LogModuleFault(const char* what, const std::type_info& type) const
     log::Error("runtime: module {} {}", status == 0 && name ? name.get() : type.name(), what);
 }
 
+// ---------------------------------------------------------------- the program's life
+
+void Runtime::NotifyPaused(bool isPaused) {
+    if (isPaused == paused_) return;
+    paused_ = isPaused;
+    paused.Raise(isPaused);
+}
+
+void Runtime::NotifyQuitting() {
+    if (quitting_) return;
+    quitting_ = true;
+    quitting.Raise();
+}
+
 // ---------------------------------------------------------------- frame loop
 
 EventToken Runtime::AddStageHook(Stage stage, std::function<void()> hook) {

@@ -49,6 +49,17 @@ public:
     }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+
+    // --- the program's life, for what must not be lost (a save waiting for its time)
+    // The program calls these: NotifyPaused(true) when it stops stepping frames because it went
+    // to the background (minimised, hidden, unfocused), false when it steps again; `paused` is
+    // raised on each change only. NotifyQuitting() when its run ends, whatever ended it, while
+    // everything still exists; `quitting` is raised the first time only.
+    void NotifyPaused(bool paused);
+    bool Paused() const { return paused_; }
+    void NotifyQuitting();
+    Event<bool> paused;
+    Event<> quitting;
     // Hooks for the runtime's modules at their steps of the frame, called in order added.
     EventToken AddStageHook(Stage stage, std::function<void()> hook);
     void RemoveStageHook(Stage stage, EventToken token);
@@ -148,6 +159,8 @@ private:
     Random random_;
     RoutineRunner routines_{time_};
     bool quitRequested_ = false;
+    bool paused_ = false;
+    bool quitting_ = false;
 
     std::vector<std::pair<std::string, SceneBuilder>> buildList_;
     std::vector<std::unique_ptr<Scene>> loaded_;

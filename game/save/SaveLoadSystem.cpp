@@ -22,6 +22,16 @@ void SaveLoadSystem::Awake() {
     Load();
     BindRecord(*data_, this);
     runtime().DontDestroyOnLoad(gameObject());
+    runtime().paused.Add(this, &SaveLoadSystem::OnPause);
+    runtime().quitting.Add(this, &SaveLoadSystem::WritePendingSave);
+}
+
+void SaveLoadSystem::OnPause(bool paused) {
+    if (paused) WritePendingSave();
+}
+
+void SaveLoadSystem::WritePendingSave() {
+    if (needSave) SaveData();
 }
 
 void SaveLoadSystem::Load() {

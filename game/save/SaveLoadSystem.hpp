@@ -42,6 +42,9 @@ class SaveLoadSystem : public engine::Component, private RecordSink {
     void Save();
     // Writes the whole record now and opens a new window.
     void SaveData();
+    // Writes now a change still waiting for the end of the window; nothing when none waits.
+    // Done when the program pauses or quits, so no saved change is lost on the way out.
+    void WritePendingSave();
 
     // Set once the record has been read, and never replaced.
     SaveLoadData* Data() const { return data_.get(); }
@@ -52,6 +55,7 @@ class SaveLoadSystem : public engine::Component, private RecordSink {
   private:
     // A value of the record changed: a throttled save.
     void ValueChanged() override { Save(); }
+    void OnPause(bool paused);
     void Load();
     bool TryLoad(const std::string& text, std::string_view key);
     engine::Routine WindowRoutine();

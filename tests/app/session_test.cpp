@@ -2,10 +2,13 @@
 
 #include "engine/core/log.hpp"
 #include "engine/modules/runtime_modules.hpp"
+#include "engine/platform/prefs/preferences.hpp"
 #include "engine/platform/services/services.hpp"
 #include "engine/platform/services/simulated_ad_network.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "game/core/SceneLoadTrace.hpp"
+#include "game/save/SLS.hpp"
+#include "game/save/SaveLoadData.hpp"
 #include "script_player.hpp"
 #include "session.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace app {
 namespace {
@@ -58,6 +62,14 @@ class SessionTest : public support::TempFolderTest {
         return records;
     }
 
+    // The coins in the profile's stored record, as the next run would read them.
+    int StoredCoins() {
+        auto prefs = engine::Preferences::Open(folder() / "profile");
+        if (!prefs) return -1;
+        const auto record = nlohmann::json::parse(prefs.Value().GetString("Data", "{}"));
+        return record.value("/Game/Coins/Value"_json_pointer, -1);
+    }
+
     static bool Has(const std::vector<std::string>& records, const std::string& record) {
         return std::find(records.begin(), records.end(), record) != records.end();
     }
@@ -92,6 +104,33 @@ TEST_F(SessionTest, AFullScreenAdTakesAScriptsPointersAsItTakesTheWindows) {
     session->ads().CloseOverlay();
     records = Play(*session, "frames 2\ntap 0.5 0.5\nframes 2\n");
     EXPECT_TRUE(Has(records, "event:OnGameStart"));
+}
+
+// A change inside the save throttle's window waits for the window's end; the program's end or
+// pause must not lose it.
+TEST_F(SessionTest, ASaveStillWaitingIsWrittenWhenTheRunEnds) {
+    {
+        auto session = Start();
+        ASSERT_TRUE(session);
+        Play(*session, "wait 1\n");
+        game::SLS::Data()->Game.Coins.Value(5); // written at once; a window opens
+        Play(*session, "frames 3\n");
+        game::SLS::Data()->Game.Coins.Value(7); // waits for the window's end
+        Play(*session, "frames 2\nquit\n");
+        EXPECT_EQ(StoredCoins(), 5);
+    }
+    EXPECT_EQ(StoredCoins(), 7);
+}
+
+TEST_F(SessionTest, ASaveStillWaitingIsWrittenWhenTheProgramPauses) {
+    auto session = Start();
+    ASSERT_TRUE(session);
+    Play(*session, "wait 1\n");
+    game::SLS::Data()->Game.Coins.Value(5);
+    Play(*session, "frames 3\n");
+    game::SLS::Data()->Game.Coins.Value(7);
+    session->runtime().NotifyPaused(true);
+    EXPECT_EQ(StoredCoins(), 7);
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 //   frames N        run N frames                    wait S      run S seconds of game time
 //   press X Y       press the pointer               move X Y    drag the held pointer
 //   release         lift the pointer                tap X Y     press, a frame, release, a frame
-//   click NAME      click the interface button of the object NAME
-//   until NAME [S]  run until a trace event record named NAME (fail after S s, default 60)
+//   click NAME      click the interface button of the object NAME (or Parent/Child)
+//   until NAME [S]  run until a trace event record named NAME (fail after S s, default 60),
+//                   counting records written since the one the previous `until` took
 //   quit            end the run
 // X and Y are fractions of the screen (0..1), x to the right, y upwards.
 

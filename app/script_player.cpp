@@ -4,6 +4,7 @@
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace app {
@@ -14,20 +15,37 @@ constexpr double kTimeSlack = 1e-6;
 } // namespace
 
 ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, engine::ui::Interface& ui, Script script)
-    : runtime_(runtime), ui_(ui), script_(std::move(script)) {}
+    : runtime_(runtime), ui_(ui), script_(std::move(script)) {
+    for (const auto& line : script_.lines)
+        if (line.kind == ScriptLine::Kind::Until) untilNames_.insert(line.name);
+}
 
 bool ScriptPlayer::UsesTrace() const {
-    for (const auto& line : script_.lines)
-        if (line.kind == ScriptLine::Kind::Until) return true;
-    return false;
+    return !untilNames_.empty();
 }
 
 void ScriptPlayer::OnTrace(const engine::Trace::Record& record) {
-    if (!waiting_ || waiting_->kind != ScriptLine::Kind::Until) return;
     const auto type = record.find("type");
     const auto name = record.find("name");
-    if (type != record.end() && *type == "event" && name != record.end() && *name == waiting_->name)
-        seen_ = true;
+    if (type == record.end() || *type != "event" || name == record.end() || !name->is_string())
+        return;
+    const std::string& event = name->get_ref<const std::string&>();
+    if (!untilNames_.contains(event)) return;
+    const bool waitingForIt =
+        waiting_ && waiting_->kind == ScriptLine::Kind::Until && !seen_ && waiting_->name == event;
+    if (waitingForIt) {
+        seen_ = true; // whatever came before it is spent
+        unclaimed_.clear();
+    } else {
+        unclaimed_.push_back(event);
+    }
+}
+
+bool ScriptPlayer::ClaimWritten(const std::string& name) {
+    const auto it = std::find(unclaimed_.begin(), unclaimed_.end(), name);
+    if (it == unclaimed_.end()) return false;
+    unclaimed_.erase(unclaimed_.begin(), it + 1);
+    return true;
 }
 
 void ScriptPlayer::QueuePointer(engine::PointerEvent::Phase phase, engine::Vec2 fraction) {
@@ -113,7 +131,7 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             break;
         }
         case ScriptLine::Kind::Until:
-            seen_ = false;
+            seen_ = ClaimWritten(line.name);
             until_ = runtime_.time().GameTime() + line.seconds;
             waiting_ = &line;
             break;

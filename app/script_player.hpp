@@ -2,14 +2,18 @@
 // Plays a script into a running game, one frame at a time, the same way in a window and
 // headless: pointer lines go to the interface's pointer router (queued for the next input
 // stage), `click` presses a button through the router's own click, waits count frames or game
-// time, and `until` watches the trace for an event record.
+// time, and `until NAME` watches the trace for an event record. An `until` is satisfied by the
+// first record NAME written after the record that satisfied the previous `until` (or since the
+// script began), even while other lines ran: `tap` then `until OnGameStart` works.
 
 #include "engine/core/pointer_event.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "script.hpp"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -44,6 +48,8 @@ class ScriptPlayer {
     // Whether the line being waited on still needs frames; may fail.
     bool StillWaiting();
     void QueuePointer(engine::PointerEvent::Phase phase, engine::Vec2 fraction);
+    // True, spending it and everything before it, when a record of `name` is unclaimed.
+    bool ClaimWritten(const std::string& name);
     State Fail(const ScriptLine& line, const std::string& why);
 
     engine::Runtime& runtime_;
@@ -54,6 +60,9 @@ class ScriptPlayer {
     std::int64_t framesLeft_ = 0;
     double until_ = 0.0; // game time a wait ends at, or an `until` gives up at
     bool seen_ = false;
+    std::set<std::string, std::less<>> untilNames_; // every name an `until` line waits for
+    // Records of those names written since the one that satisfied the last `until`, in order.
+    std::deque<std::string> unclaimed_;
     bool releaseAfterTap_ = false;
     engine::Vec2 pointer_{};
     std::string error_;

@@ -145,8 +145,9 @@ class Interface {
     std::vector<DrawItem> CollectDrawItems() const;
     void ForEachDrawItem(const std::function<void(const DrawItem&)>& fn) const;
 
-    // Clicks the button of an object with this name, as a tap on its centre would: only if it
-    // is active, usable, visible (final alpha above 0) and not covered at its centre by another
+    // Clicks the button of an object with this name ("Parent/Child" where a name occurs more
+    // than once: the object and its parents, nearest last), as a tap on its centre would: only if
+    // it is active, usable, visible (final alpha above 0) and not covered at its centre by another
     // element that takes the pointer or by the pointer cover. The message says why not
     // otherwise.
     ClickResult ClickButton(std::string_view name);

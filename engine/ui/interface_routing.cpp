@@ -35,6 +35,22 @@ bool Finite(Vec2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
+// Whether the object is `path`: its own name, or "Parent/Child" with as many of its parents,
+// nearest last, as the path names before its own.
+bool IsAt(const GameObject& object, std::string_view path) {
+    const GameObject* o = &object;
+    while (o) {
+        const auto slash = path.rfind('/');
+        const std::string_view last =
+            slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (o->name() != last) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        o = o->parent();
+    }
+    return false;
+}
+
 } // namespace
 
 bool Interface::pointerHeld() const {
@@ -142,7 +158,7 @@ void Interface::Up(const PointerEvent& event) {
 ClickResult Interface::ClickButton(std::string_view name) {
     std::vector<Ref<Button>> candidates;
     runtime_.ForEachObject([&](GameObject& o) {
-        if (o.name() != name || o.IsDestroyed() || !o.activeInHierarchy()) return;
+        if (o.IsDestroyed() || !o.activeInHierarchy() || !IsAt(o, name)) return;
         if (Button* b = o.GetComponent<Button>()) candidates.emplace_back(b);
     });
     if (candidates.empty()) return {false, fmt::format("no active button named '{}'", name)};

@@ -121,5 +121,45 @@ TEST_F(ScriptPlayerTest, UntilWaitsForATraceEventOrGivesUpAfterItsSeconds) {
     EXPECT_NEAR(rt.time().FrameCount(), 12 + 30, 1);
 }
 
+struct UntilCase {
+    const char* name;
+    std::vector<std::pair<int, const char*>> raised; // frame, event
+    const char* script;
+    bool finishes;
+};
+
+class UntilRecords : public ScriptPlayerTest, public ::testing::WithParamInterface<UntilCase> {};
+
+// An `until` is satisfied by the first record of its name written after the one that satisfied
+// the previous `until`, whatever line was running when it was written.
+TEST_P(UntilRecords, AreEachClaimedOnceInTheOrderWritten) {
+    struct Raiser : engine::Component {
+        std::vector<std::pair<int, const char*>> raised;
+        void Update() override {
+            for (const auto& [frame, event] : raised)
+                if (time().FrameCount() == frame) runtime().Module<engine::Trace>().Event(event);
+        }
+    };
+    rt.CreateObject("raiser").AddComponent<Raiser>().raised = GetParam().raised;
+    const auto state = Play(GetParam().script);
+    EXPECT_EQ(state,
+              GetParam().finishes ? ScriptPlayer::State::Finished : ScriptPlayer::State::Failed)
+        << player->error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UntilRecords,
+    ::testing::Values(
+        UntilCase{"RaisedDuringAWait", {{5, "A"}}, "wait 0.5\nuntil A 0.1\n", true},
+        UntilCase{"RaisedWhileATapRuns", {{1, "A"}}, "tap 0.5 0.5\nuntil A 0.1\n", true},
+        UntilCase{"EachUntilNeedsARecordOfItsOwn", {{3, "A"}}, "until A\nuntil A 0.2\n", false},
+        UntilCase{"TwoInOneFrame", {{3, "A"}, {3, "A"}}, "until A\nuntil A 0.1\n", true},
+        UntilCase{"TheNextOneInTheSameFrame", {{3, "A"}, {3, "B"}}, "until A\nuntil B 0.1\n", true},
+        UntilCase{"OneBeforeTheLastClaimedIsSpent",
+                  {{2, "B"}, {4, "A"}},
+                  "until A\nuntil B 0.1\n",
+                  false}),
+    [](const ::testing::TestParamInfo<UntilCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace app

@@ -117,6 +117,20 @@ TEST_F(FirstLevel, UntilWaitsForTheFirstTouchAndFailsWhenNothingComes) {
         << run.output;
 }
 
+TEST_F(FirstLevel, UntilCountsAnEventRaisedWhileAnotherLineRan) {
+    // The first touch is raised while the tap's own frames run; the level start during a wait.
+    WriteFile(dir / "tap.txt",
+              "wait 2\nuntil OnLevelStart 0.1\ntap 0.5 0.5\nuntil OnGameStart 0.1\n");
+    auto run = Run({"--headless", "--profile", "p", "--script", "tap.txt"});
+    EXPECT_EQ(run.status, 0) << run.output;
+
+    // One raise satisfies one `until`.
+    WriteFile(dir / "twice.txt", "until OnInitComplite\nuntil OnInitComplite 1\n");
+    run = Run({"--headless", "--profile", "p", "--script", "twice.txt"});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("twice.txt:2: "), std::string::npos) << run.output;
+}
+
 TEST_F(FirstLevel, ThePrefsToolAndTheGameShareTheProfile) {
     ASSERT_EQ(Run({"--headless", "--profile", "p", "--frames", "10"}).status, 0);
     auto run = Run({"prefs", "--profile", "p"});

@@ -152,6 +152,22 @@ TEST_F(Controls, OfSeveralButtonsWithTheNameTheUsableOneIsClicked) {
     EXPECT_EQ(otherClicks, 1);
 }
 
+TEST_F(Controls, APathNamesOneOfSeveralButtonsWithTheName) {
+    auto& panel = Box(canvas, "Panel", {0, 0, 300, 300}, false);
+    auto& other = Box(panel, "restartButton", {0, 0, 100, 100});
+    int otherClicks = 0;
+    other.AddComponent<ui::Button>().onClick.Add([&] { ++otherClicks; });
+    EXPECT_TRUE(ui.ClickButton("Panel/restartButton").clicked);
+    EXPECT_TRUE(ui.ClickButton(canvas.name() + "/Panel/restartButton").clicked);
+    EXPECT_EQ(otherClicks, 2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(ui.ClickButton(canvas.name() + "/restartButton").clicked);
+    EXPECT_EQ(clicks, 1);
+    const auto wrong = ui.ClickButton("Elsewhere/restartButton");
+    EXPECT_FALSE(wrong.clicked);
+    EXPECT_EQ(wrong.message, "no active button named 'Elsewhere/restartButton'");
+}
+
 TEST_F(Controls, ACopiedButtonWorksOnItsOwnWithoutTheOriginalsHandlers) {
     auto& copy = rt.Instantiate(buttonObject, &canvas);
     copy.SetName("copy");

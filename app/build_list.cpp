@@ -19,10 +19,14 @@ std::filesystem::path AssetsFolder() {
 }
 
 void RegisterBuildList(engine::Runtime& runtime, const game::GameServices& services,
-                       const std::filesystem::path& assetsFolder) {
-    runtime.AddSceneToBuild(std::string(game::kMainSceneName), game::MainSceneBuilder(services));
+                       const std::filesystem::path& assetsFolder, const std::string& timeServer) {
+    game::MainSceneOptions main;
+    main.timeServer = timeServer;
+    runtime.AddSceneToBuild(std::string(game::kMainSceneName),
+                            game::MainSceneBuilder(services, main));
     const auto files = game::level::LevelFiles(assetsFolder / "levels");
-    if (files.empty()) engine::log::Warning("no level files in '{}'", (assetsFolder / "levels").string());
+    if (files.empty())
+        engine::log::Warning("no level files in '{}'", (assetsFolder / "levels").string());
     for (const auto& file : files) {
         // Messages name the file as the game's folder knows it: assets/levels/01.json.
         const std::string shown =

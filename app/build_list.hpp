@@ -5,6 +5,7 @@
 #include "game/services/GameServices.hpp"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,7 +17,9 @@ namespace app {
 // The game's assets: $SUITUP_ASSETS_DIR when set, else the source tree's assets folder.
 std::filesystem::path AssetsFolder();
 
+// `timeServer`: the web server the network-time log line asks; empty for none.
 void RegisterBuildList(engine::Runtime& runtime, const game::GameServices& services,
-                       const std::filesystem::path& assetsFolder);
+                       const std::filesystem::path& assetsFolder,
+                       const std::string& timeServer = {});
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "options.hpp"
 
+#include "engine/platform/services/http_web_request.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -115,6 +117,10 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         auto parsed = engine::ParseAdNetworkSettings(text);
         if (!parsed.settings) return fmt::format("--ads '{}': {}", text, parsed.error);
         o.ads = *parsed.settings;
+    } else if (arg == "--time-server") {
+        if (!engine::ParseWebUrl(text))
+            return fmt::format("--time-server '{}': expected an http:// or https:// address", text);
+        o.timeServer = std::string(text);
     } else if (arg == "--autoplay") {
         const auto levels = ParseWhole<int>(text);
         if (!levels || *levels < 1)
@@ -138,8 +144,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         c.Next();
         if (c.Done()) return CommandLineError{"levels: expected --check"};
         const std::string_view arg = c.Next();
-        if (arg != "--check") return CommandLineError{fmt::format("levels: unknown argument '{}'", arg)};
-        if (!c.Done()) return CommandLineError{fmt::format("levels: unknown argument '{}'", c.Next())};
+        if (arg != "--check")
+            return CommandLineError{fmt::format("levels: unknown argument '{}'", arg)};
+        if (!c.Done())
+            return CommandLineError{fmt::format("levels: unknown argument '{}'", c.Next())};
         return LevelsOptions{};
     }
     RunOptions o;
@@ -154,8 +162,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             continue;
         }
         static const std::set<std::string_view> withValue = {
-            "--profile", "--seed",       "--dt",  "--frames",  "--script",
-            "--trace",   "--screenshot", "--ads", "--autoplay"};
+            "--profile", "--seed",       "--dt",  "--frames",   "--script",
+            "--trace",   "--screenshot", "--ads", "--autoplay", "--time-server"};
         if (!withValue.contains(arg))
             return CommandLineError{fmt::format("unknown argument '{}'", arg)};
         auto value = c.Value(arg);
@@ -176,6 +184,7 @@ std::string_view Usage() {
     --script FILE    scripted input       --trace FILE  JSON-lines trace of what happened
     --autoplay N     the built-in player plays N levels and prints a summary of each
     --ads SPEC       simulated ad network: fill=always|never|after:S, video=S, outcome=watch|skip
+    --time-server URL   the web server the network-time log line asks (none: nothing is sent)
   suitup prefs [--profile DIR] [--get KEY | --set KEY=VALUE | --reset]
                                       print all keys as one JSON object, or read/write/clear
   suitup levels --check               read every level file and say what is wrong

@@ -1,6 +1,6 @@
 #pragma once
-// The command line: a game run (window or headless), the prefs tool or the level check. Parsing never exits or
-// throws; a bad argument comes back as a message naming it.
+// The command line: a game run (window or headless), the prefs tool or the level check. Parsing
+// never exits or throws; a bad argument comes back as a message naming it.
 
 #include "engine/platform/services/ad_network_settings.hpp"
 
@@ -24,7 +24,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> trace;
     std::optional<std::filesystem::path> screenshot;
     engine::AdNetworkSettings ads;
-    std::optional<int> autoplay; // levels for the built-in player
+    std::optional<int> autoplay;           // levels for the built-in player
+    std::optional<std::string> timeServer; // the network-time log line's server; none: no request
 };
 
 struct PrefsOptions {
@@ -44,7 +45,8 @@ struct CommandLineError {
     std::string message;
 };
 
-using CommandLine = std::variant<RunOptions, PrefsOptions, LevelsOptions, HelpRequest, CommandLineError>;
+using CommandLine =
+    std::variant<RunOptions, PrefsOptions, LevelsOptions, HelpRequest, CommandLineError>;
 
 // `args` without the program's name.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);

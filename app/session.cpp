@@ -72,7 +72,8 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     session->ui().SetPointerCover(AdOverlayCover(*session->ads_, session->ui()));
     rt.SealModules();
 
-    RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), AssetsFolder());
+    RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), AssetsFolder(),
+                      options.timeServer.value_or(""));
     if (!rt.LoadSceneNow(0)) return "the main scene could not be built (see the log above)";
     return session;
 }

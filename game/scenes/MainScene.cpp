@@ -11,7 +11,8 @@ namespace game {
 void BuildMainScene(engine::Scene& scene, const GameServices& services,
                     const MainSceneOptions& options) {
     AssembleSave(scene, services.prefs, options.saveDelay);
-    AnalyticsHelper& analytics = AssembleServices(scene, services, options.networkTime);
+    AnalyticsHelper& analytics =
+        AssembleServices(scene, services, options.networkTime, options.timeServer);
     engine::GameObject& canvas = AssembleCore(scene, services.ads, analytics);
     AssembleCameraDirector(scene);
     AssembleHud(canvas);

@@ -12,6 +12,7 @@
 #include "engine/scene/runtime.hpp"
 #include "game/services/GameServices.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -19,8 +20,9 @@ namespace game {
 inline constexpr std::string_view kMainSceneName = "Main";
 
 struct MainSceneOptions {
-    float saveDelay = 1.0f;  // the save throttle's window, seconds
-    bool networkTime = true; // the network-time log line (tests without network leave it out)
+    float saveDelay = 1.0f;   // the save throttle's window, seconds
+    std::string timeServer{}; // the server the network-time log line asks; none: nothing is sent
+    bool networkTime = true;  // the network-time log line (tests without network leave it out)
 };
 
 void BuildMainScene(engine::Scene& scene, const GameServices& services,

@@ -35,6 +35,10 @@ std::optional<int> IndexOf(const std::array<std::string_view, N>& names, std::st
 } // namespace
 
 void DataTimeWebRequest::Start() {
+    if (url_.empty()) {
+        engine::log::Info("network time: no time server set; nothing is asked");
+        return;
+    }
     GetNetTime(
         web_, url_,
         [url = url_](std::optional<Moment> moment) {

@@ -1,7 +1,8 @@
 #pragma once
-// A debugging aid: on its first frame it asks a public web server for the time (the "date"
-// header of its answer) and writes it to the debug log in local time. The request never holds
-// the frame loop: the answer arrives in a later frame, and without network one line says so.
+// A debugging aid: on its first frame it asks a web server for the time (the "date" header of
+// its answer) and writes it to the debug log in local time. The request never holds the frame
+// loop: the answer arrives in a later frame, and without network one line says so. There is no
+// default server: without one it logs that none is set and sends nothing.
 
 #include "engine/scene/component.hpp"
 
@@ -20,9 +21,9 @@ namespace game {
 class DataTimeWebRequest : public engine::Component {
   public:
     using Moment = std::chrono::sys_seconds;
-    static constexpr const char* kDefaultUrl = "http://example.com/";
 
-    explicit DataTimeWebRequest(engine::WebRequest& web, std::string url = kDefaultUrl)
+    // `url`: the server to ask; empty for none.
+    explicit DataTimeWebRequest(engine::WebRequest& web, std::string url = {})
         : web_(web), url_(std::move(url)) {}
 
     void Start() override;

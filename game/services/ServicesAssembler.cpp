@@ -10,12 +10,12 @@
 namespace game {
 
 AnalyticsHelper& AssembleServices(engine::Scene& scene, const GameServices& services,
-                                  bool networkTime) {
+                                  bool networkTime, const std::string& timeServer) {
     engine::GameObject& fronts = scene.CreateObject("Services");
     AnalyticsHelper& analytics = fronts.AddComponent<AnalyticsHelper>(services);
     fronts.AddComponent<AdController>(services.ads, services.console);
     fronts.AddComponent<RewardWithoutAd>(services.ads);
-    if (networkTime) fronts.AddComponent<DataTimeWebRequest>(services.web);
+    if (networkTime) fronts.AddComponent<DataTimeWebRequest>(services.web, timeServer);
     return analytics;
 }
 

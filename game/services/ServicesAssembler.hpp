@@ -5,6 +5,8 @@
 
 #include "game/services/GameServices.hpp"
 
+#include <string>
+
 namespace engine {
 class Scene;
 }
@@ -13,8 +15,9 @@ namespace game {
 
 class AnalyticsHelper;
 
-// Returns the analytics front, which the game controller is handed.
+// Returns the analytics front, which the game controller is handed. `timeServer`: the server
+// the network-time log line asks; empty for none (it then sends nothing).
 AnalyticsHelper& AssembleServices(engine::Scene& main, const GameServices& services,
-                                  bool networkTime);
+                                  bool networkTime, const std::string& timeServer = {});
 
 } // namespace game

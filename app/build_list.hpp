@@ -1,6 +1,7 @@
 #pragma once
 // The build list of the game: the main scene first (build index 0), then one level scene per
-// level file of assets/levels in name order (01.json, 02.json, ...), the store scene last.
+// level file of the assets' levels folder in name order (01.json, 02.json, ...), the store
+// scene last.
 
 #include "game/services/GameServices.hpp"
 
@@ -13,9 +14,6 @@ class Runtime;
 }
 
 namespace app {
-
-// The game's assets: $SUITUP_ASSETS_DIR when set, else the source tree's assets folder.
-std::filesystem::path AssetsFolder();
 
 // `timeServer`: the web server the network-time log line asks; empty for none.
 void RegisterBuildList(engine::Runtime& runtime, const game::GameServices& services,

@@ -1,6 +1,7 @@
-// suitup: the game in a window or headless, the prefs tool and the level check. See docs/command-line.md.
+// suitup: the game in a window or headless, the prefs tool and the level check. See
+// docs/command-line.md.
 
-#include "build_list.hpp"
+#include "assets_folder.hpp"
 #include "game/level/LevelCheck.hpp"
 #include "options.hpp"
 #include "prefs_command.hpp"
@@ -26,8 +27,14 @@ int main(int argc, char** argv) {
         }
         if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))
             return app::RunPrefsCommand(*prefs, std::cout, std::cerr);
-        if (std::holds_alternative<app::LevelsOptions>(command))
-            return game::level::CheckLevels(app::AssetsFolder() / "levels", std::cout) == 0 ? 0 : 1;
+        if (std::holds_alternative<app::LevelsOptions>(command)) {
+            const auto assets = app::FindAssetsFolder();
+            if (!assets.folder) {
+                std::cerr << "suitup: levels: " << assets.error << '\n';
+                return 1;
+            }
+            return game::level::CheckLevels(*assets.folder / "levels", std::cout) == 0 ? 0 : 1;
+        }
         return app::RunGame(std::get<app::RunOptions>(command));
     } catch (const std::exception& e) {
         // Nothing should get here; if something does, say what instead of aborting.

@@ -1,6 +1,7 @@
 #include "session.hpp"
 
 #include "ad_overlay_view.hpp"
+#include "assets_folder.hpp"
 #include "build_list.hpp"
 #include "engine/modules/runtime_modules.hpp"
 #include "engine/platform/services/queued_analytics.hpp"
@@ -44,6 +45,8 @@ engine::ui::Interface& Session::ui() {
 
 std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOptions& options,
                                                                     bool window) {
+    const auto assets = FindAssetsFolder();
+    if (!assets.folder) return assets.error;
     const auto folder = ResolveProfileFolder(options.profile);
     if (!folder.folder) return folder.error;
     auto opened = engine::Preferences::Open(*folder.folder);
@@ -67,12 +70,12 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     services.SetAnalytics(std::make_unique<engine::QueuedAnalytics>(
         *folder.folder / engine::QueuedAnalytics::kFileName));
     auto& scenes = rt.Module<engine::render::SceneRenderer>();
-    scenes.SetAssetsFolder(AssetsFolder());
+    scenes.SetAssetsFolder(*assets.folder);
     JoinOverlays(scenes, *session->ads_, services.console());
     session->ui().SetPointerCover(AdOverlayCover(*session->ads_, session->ui()));
     rt.SealModules();
 
-    RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), AssetsFolder(),
+    RegisterBuildList(rt, game::GameServices::From(services, session->prefs_), *assets.folder,
                       options.timeServer.value_or(""));
     if (!rt.LoadSceneNow(0)) return "the main scene could not be built (see the log above)";
     return session;

@@ -30,7 +30,8 @@ class Levels : public integration::SuitupTest {
 TEST_F(Levels, TheShippedFilesPassTheCheck) {
     const auto run = Run({"levels", "--check"});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("assets/levels/01.json: ok"), std::string::npos) << run.output;
+    // Each file is named by the path read: the build tree's share/suitup, as installed.
+    EXPECT_NE(run.output.find("share/suitup/levels/01.json: ok"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("with problems"), std::string::npos);
 }
 
@@ -43,10 +44,11 @@ TEST_F(Levels, TheCheckNamesTheBadFileThePlaceAndTheProblem) {
     ScopedAssets env(AssetsWith("02.json", text));
     const auto run = Run({"levels", "--check"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("assets/levels/02.json: /heroes/1/type: unknown hero \"Gromk\""),
+    const std::string read = (dir / "assets" / "levels").string();
+    EXPECT_NE(run.output.find(read + "/02.json: /heroes/1/type: unknown hero \"Gromk\""),
               std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("assets/levels/01.json: ok"), std::string::npos);
+    EXPECT_NE(run.output.find(read + "/01.json: ok"), std::string::npos);
 }
 
 TEST_F(Levels, ADamagedFirstLevelStopsItsLoadAndTheGameRunsOn) {
@@ -55,7 +57,9 @@ TEST_F(Levels, ADamagedFirstLevelStopsItsLoadAndTheGameRunsOn) {
     const auto run =
         Run({"--headless", "--profile", "p", "--script", "script.txt", "--trace", "t.jsonl"});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("assets/levels/01.json: line 1"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find((dir / "assets" / "levels" / "01.json").string() + ": line 1"),
+              std::string::npos)
+        << run.output;
     bool loaded = false;
     for (const auto& r : Records("t.jsonl"))
         if (r.value("type", "") == "event" && r.value("name", "") == "OnLevelLoaded") loaded = true;

@@ -22,7 +22,8 @@ using support::WriteFile;
 
 struct Finished {
     int status = -1;    // the exit status
-    std::string output; // stdout and stderr together
+    std::string output; // stdout, then stderr
+    std::string out;    // stdout alone
 };
 
 // A fresh folder per test, the working directory of the runs made from it.
@@ -49,11 +50,13 @@ class SuitupTest : public support::TempFolderTest {
         for (const auto& a : args)
             command += " " + Quote(a);
         const auto out = dir / "output.txt";
-        command += " >" + Quote(out.string()) + " 2>&1";
+        const auto err = dir / "errors.txt";
+        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
         const int raw = std::system(command.c_str());
         Finished f;
         f.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        f.output = ReadFile(out);
+        f.out = ReadFile(out);
+        f.output = f.out + ReadFile(err);
         return f;
     }
 

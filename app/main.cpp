@@ -2,6 +2,7 @@
 // docs/command-line.md.
 
 #include "assets_folder.hpp"
+#include "engine/core/log.hpp"
 #include "game/level/LevelCheck.hpp"
 #include "options.hpp"
 #include "prefs_command.hpp"
@@ -14,15 +15,16 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    engine::log::SetProgramName("suitup"); // every line on stderr starts "suitup:"
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     try {
         const app::CommandLine command = app::ParseCommandLine(args);
-        if (std::holds_alternative<app::HelpRequest>(command)) {
-            std::cout << app::Usage();
+        if (const auto* help = std::get_if<app::HelpRequest>(&command)) {
+            std::cout << app::Usage(help->topic);
             return 0;
         }
         if (const auto* error = std::get_if<app::CommandLineError>(&command)) {
-            std::cerr << "suitup: " << error->message << "\n(suitup --help lists the options)\n";
+            std::cerr << "suitup: " << error->message << "\nsuitup: 'suitup help' lists the options\n";
             return 2;
         }
         if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))

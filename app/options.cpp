@@ -2,8 +2,9 @@
 
 #include "engine/platform/services/http_web_request.hpp"
 
-#include <charconv>
-#include <cmath>
+#include "numbers.hpp"
+
+#include <cctype>
 #include <fmt/format.h>
 #include <limits>
 #include <set>
@@ -12,21 +13,19 @@ namespace app {
 
 namespace {
 
-template <class T> std::optional<T> ParseWhole(std::string_view text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
+// "--frames '99999999999999999999': too large (at most 9223372036854775807)".
+template <class T> std::string TooLarge(std::string_view option, std::string_view text, T most) {
+    return fmt::format("{} '{}': too large (at most {})", option, text, most);
 }
 
-std::optional<double> ParseDouble(std::string_view text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+// Only .png is written; the file must be one the program can create or replace.
+std::string ScreenshotProblem(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".png")
+        return fmt::format("--screenshot '{}': only PNG files (.png) are written", file.string());
+    return {};
 }
 
 // Walks the arguments, handing out each option's value and refusing repeats.
@@ -55,7 +54,7 @@ CommandLine ParsePrefs(Cursor& c) {
     bool actionGiven = false;
     while (!c.Done()) {
         const std::string_view arg = c.Next();
-        if (arg == "--help" || arg == "-h") return HelpRequest{};
+        if (arg == "--help" || arg == "-h") return HelpRequest{HelpRequest::Topic::Prefs};
         if (!c.First(arg)) return CommandLineError{fmt::format("prefs: {} given twice", arg)};
         const bool isAction = arg == "--get" || arg == "--set" || arg == "--reset";
         if (isAction && actionGiven)
@@ -73,6 +72,7 @@ CommandLine ParsePrefs(Cursor& c) {
             return CommandLineError{"prefs: " + error->message};
         const std::string_view text = std::get<std::string_view>(value);
         if (arg == "--profile") {
+            if (text.empty()) return CommandLineError{"prefs: --profile: the folder name is empty"};
             o.profile = std::filesystem::path(text);
         } else if (arg == "--get") {
             o.action = PrefsOptions::Action::Get;
@@ -92,26 +92,35 @@ CommandLine ParsePrefs(Cursor& c) {
 // One option of a run with its value; an error message, or empty.
 std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptions& o) {
     if (arg == "--profile") {
+        if (text.empty()) return "--profile: the folder name is empty";
         o.profile = std::filesystem::path(text);
     } else if (arg == "--seed") {
         const auto seed = ParseWhole<std::uint64_t>(text);
-        if (!seed) return fmt::format("--seed '{}': expected a whole number from 0", text);
-        o.seed = *seed;
+        if (seed.tooLarge)
+            return TooLarge(arg, text, std::numeric_limits<std::uint64_t>::max());
+        if (!seed.value) return fmt::format("--seed '{}': expected a whole number from 0", text);
+        o.seed = *seed.value;
     } else if (arg == "--dt") {
-        const auto dt = ParseDouble(text);
-        if (!dt || *dt <= 0.0 || *dt > 1.0)
+        const auto dt = ParseDecimal(text);
+        if (dt.tooLarge || (dt.value && *dt.value > 1.0)) return TooLarge(arg, text, "1 s");
+        if (!dt.value || *dt.value <= 0.0)
             return fmt::format("--dt '{}': expected seconds above 0, at most 1", text);
-        o.dt = *dt;
+        o.dt = *dt.value;
     } else if (arg == "--frames") {
         const auto frames = ParseWhole<std::int64_t>(text);
-        if (!frames || *frames < 1)
+        if (frames.tooLarge)
+            return TooLarge(arg, text, std::numeric_limits<std::int64_t>::max());
+        if (!frames.value || *frames.value < 1)
             return fmt::format("--frames '{}': expected a whole number above 0", text);
-        o.frames = *frames;
+        o.frames = *frames.value;
     } else if (arg == "--script") {
         o.script = std::filesystem::path(text);
     } else if (arg == "--trace") {
+        if (text.empty()) return "--trace: the file name is empty";
         o.trace = std::filesystem::path(text);
     } else if (arg == "--screenshot") {
+        if (auto problem = ScreenshotProblem(std::filesystem::path(text)); !problem.empty())
+            return problem;
         o.screenshot = std::filesystem::path(text);
     } else if (arg == "--ads") {
         auto parsed = engine::ParseAdNetworkSettings(text);
@@ -123,9 +132,10 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         o.timeServer = std::string(text);
     } else if (arg == "--autoplay") {
         const auto levels = ParseWhole<int>(text);
-        if (!levels || *levels < 1)
+        if (levels.tooLarge) return TooLarge(arg, text, std::numeric_limits<int>::max());
+        if (!levels.value || *levels.value < 1)
             return fmt::format("--autoplay '{}': expected a number of levels above 0", text);
-        o.autoplay = *levels;
+        o.autoplay = *levels.value;
     } else {
         return fmt::format("unknown argument '{}'", arg);
     }
@@ -140,10 +150,16 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         c.Next();
         return ParsePrefs(c);
     }
+    if (!c.Done() && args.front() == "help") {
+        if (args.size() > 1)
+            return CommandLineError{fmt::format("help: unknown argument '{}'", args[1])};
+        return HelpRequest{};
+    }
     if (!c.Done() && args.front() == "levels") {
         c.Next();
         if (c.Done()) return CommandLineError{"levels: expected --check"};
         const std::string_view arg = c.Next();
+        if (arg == "--help" || arg == "-h") return HelpRequest{HelpRequest::Topic::Levels};
         if (arg != "--check")
             return CommandLineError{fmt::format("levels: unknown argument '{}'", arg)};
         if (!c.Done())
@@ -174,7 +190,24 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     return o;
 }
 
-std::string_view Usage() {
+std::string_view Usage(HelpRequest::Topic topic) {
+    if (topic == HelpRequest::Topic::Prefs)
+        return R"(usage: suitup prefs [--profile DIR] [--get KEY | --set KEY=VALUE | --reset]
+  With no action, prints every key of the profile's preference store as one JSON object
+  (ints as numbers, strings as strings, keys in byte order). Reading changes nothing: a
+  read-only profile can be read, and a damaged store is reported (status 1), not moved.
+    --profile DIR      the profile folder (default: $XDG_DATA_HOME/suitup)
+    --get KEY          prints the value alone; status 1 when there is no such key
+    --set KEY=VALUE    writes one key; an int key takes only a whole number, a new key is an
+                       int when VALUE is a whole number that fits in 32 bits, else a string
+    --reset            removes every key and says how many
+)";
+    if (topic == HelpRequest::Topic::Levels)
+        return R"(usage: suitup levels --check
+  Reads every level file (NN.json) of the game, prints one line per file, named by the path
+  read: "ok" with a summary, or the file's message naming the place in it and the problem,
+  then a total. Status 0 when every file is good, 1 otherwise.
+)";
     return R"(usage:
   suitup                              window (or headless autoplay when no display is found)
   suitup --headless [options]         no window
@@ -188,6 +221,7 @@ std::string_view Usage() {
   suitup prefs [--profile DIR] [--get KEY | --set KEY=VALUE | --reset]
                                       print all keys as one JSON object, or read/write/clear
   suitup levels --check               read every level file and say what is wrong
+  suitup help                         this text; prefs --help and levels --help say more
 )";
 }
 

@@ -39,7 +39,11 @@ struct PrefsOptions {
 // `suitup levels --check`: every level file read and checked.
 struct LevelsOptions {};
 
-struct HelpRequest {};
+// `suitup --help` or `suitup help`, `suitup prefs --help`, `suitup levels --help`.
+struct HelpRequest {
+    enum class Topic { Game, Prefs, Levels };
+    Topic topic = Topic::Game;
+};
 
 struct CommandLineError {
     std::string message;
@@ -51,7 +55,7 @@ using CommandLine =
 // `args` without the program's name.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);
 
-// The usage text of DESIGN's command line, for --help and after an error.
-std::string_view Usage();
+// The usage text of a topic, for --help.
+std::string_view Usage(HelpRequest::Topic topic = HelpRequest::Topic::Game);
 
 } // namespace app

@@ -3,7 +3,8 @@
 #include "engine/platform/prefs/preferences.hpp"
 #include "profile.hpp"
 
-#include <charconv>
+#include "numbers.hpp"
+
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -11,13 +12,6 @@ namespace app {
 
 namespace {
 
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
-}
 
 nlohmann::ordered_json AllKeys(const engine::Preferences& prefs) {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
@@ -36,12 +30,17 @@ nlohmann::ordered_json AllKeys(const engine::Preferences& prefs) {
 int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream& err) {
     const auto folder = ResolveProfileFolder(options.profile);
     if (!folder.folder) {
-        err << "suitup prefs: " << folder.error << '\n';
+        err << "suitup: prefs: " << folder.error << '\n';
         return 1;
     }
-    auto opened = engine::Preferences::Open(*folder.folder);
+    // Printing and reading change nothing: a read-only profile is fine, and a damaged store is
+    // reported and left where it is (the game itself keeps it aside and starts afresh).
+    const bool reads = options.action == PrefsOptions::Action::Print ||
+                       options.action == PrefsOptions::Action::Get;
+    auto opened = reads ? engine::Preferences::OpenForReading(*folder.folder)
+                        : engine::Preferences::Open(*folder.folder);
     if (!opened) {
-        err << "suitup prefs: " << opened.Error() << '\n';
+        err << "suitup: prefs: " << opened.Error() << '\n';
         return 1;
     }
     engine::Preferences& prefs = opened.Value();
@@ -57,7 +56,7 @@ int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream
     case PrefsOptions::Action::Get: {
         const auto kind = prefs.KindOf(options.key);
         if (!kind) {
-            err << "suitup prefs: no key '" << options.key << "'\n";
+            err << "suitup: prefs: no key '" << options.key << "'\n";
             return 1;
         }
         if (*kind == engine::PrefKind::Int) {
@@ -69,12 +68,15 @@ int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream
     }
     case PrefsOptions::Action::Set: {
         const auto kind = prefs.KindOf(options.key);
-        const auto number = WholeNumber(options.value);
+        const auto parsed = ParseWhole<int>(options.value);
+        const auto number = parsed.value;
         bool written = false;
         if (kind == engine::PrefKind::Int || (!kind && number)) {
             if (!number) {
-                err << "suitup prefs: '" << options.key << "' holds a whole number; '"
-                    << options.value << "' is not one\n";
+                err << "suitup: prefs: '" << options.key << "' holds a whole number; '"
+                    << options.value
+                    << (parsed.tooLarge ? "' is too large for one (at most 2147483647)\n"
+                                        : "' is not one\n");
                 return 1;
             }
             written = prefs.SetInt(options.key, *number, engine::Durability::PowerLoss);
@@ -82,7 +84,7 @@ int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream
             written = prefs.SetString(options.key, options.value, engine::Durability::PowerLoss);
         }
         if (!written || !prefs.Save()) {
-            err << "suitup prefs: could not write '" << options.key << "' to "
+            err << "suitup: prefs: could not write '" << options.key << "' to "
                 << prefs.FilePath().string() << '\n';
             return 1;
         }
@@ -91,7 +93,7 @@ int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream
     case PrefsOptions::Action::Reset: {
         const auto count = prefs.Keys().size();
         if (!prefs.DeleteAll(engine::Durability::PowerLoss) || !prefs.Save()) {
-            err << "suitup prefs: could not clear " << prefs.FilePath().string() << '\n';
+            err << "suitup: prefs: could not clear " << prefs.FilePath().string() << '\n';
             return 1;
         }
         out << "removed " << count << (count == 1 ? " key" : " keys") << '\n';

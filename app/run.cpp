@@ -9,8 +9,11 @@
 #include "session.hpp"
 #include "window_loop.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fmt/format.h>
+#include <unistd.h>
 #include <variant>
 
 namespace app {
@@ -22,6 +25,19 @@ constexpr std::int64_t kAutoplayStartupFrames = 120;
 
 void Say(const std::string& line) {
     std::fprintf(stderr, "suitup: %s\n", line.c_str());
+}
+
+// Why the file cannot be written (created or replaced) now; empty when it can.
+std::string UnwritableFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return "it is a folder";
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, ec))
+        return fmt::format("there is no folder '{}'", folder.string());
+    const bool exists = std::filesystem::exists(file, ec);
+    if (::access(exists ? file.c_str() : folder.c_str(), exists ? W_OK : W_OK | X_OK) != 0)
+        return std::strerror(errno);
+    return {};
 }
 
 } // namespace
@@ -38,6 +54,13 @@ int RunGame(const RunOptions& given) {
         }
         script = std::move(parsed.script);
     }
+
+    // Refused before the run starts, not after it when the picture is taken.
+    if (options.screenshot)
+        if (const auto why = UnwritableFile(*options.screenshot); !why.empty()) {
+            Say(fmt::format("--screenshot: cannot write '{}': {}", options.screenshot->string(), why));
+            return 1;
+        }
 
     std::unique_ptr<engine::platform::Window> window;
     if (!options.headless) {

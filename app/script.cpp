@@ -1,8 +1,9 @@
 #include "script.hpp"
 
-#include <charconv>
-#include <cmath>
+#include "numbers.hpp"
+
 #include <fmt/format.h>
+#include <limits>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -33,12 +34,7 @@ std::string Trim(std::string_view text) {
 }
 
 std::optional<double> Number(std::string_view text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ParseDecimal(text).value;
 }
 
 struct LineParser {
@@ -65,7 +61,12 @@ struct LineParser {
         return Count(2, 2, usage) && Fraction(1, out.at.x) && Fraction(2, out.at.y);
     }
     bool Seconds(std::size_t index, bool allowZero) {
-        const auto v = Number(words[index]);
+        const auto parsed = ParseDecimal(words[index]);
+        if (parsed.tooLarge) {
+            error = fmt::format("'{}' is too large a number of seconds", words[index]);
+            return false;
+        }
+        const auto v = parsed.value;
         if (!v || *v < 0.0 || (!allowZero && *v == 0.0)) {
             error = fmt::format("'{}' is not a number of seconds{}", words[index],
                                 allowZero ? "" : " above 0");
@@ -84,12 +85,13 @@ std::string ParseLine(const std::vector<std::string_view>& words, bool& pressed,
     if (command == "frames") {
         out.kind = Kind::Frames;
         if (!p.Count(1, 1, "frames N")) return p.error;
-        std::int64_t n = 0;
-        const auto [ptr, ec] =
-            std::from_chars(words[1].data(), words[1].data() + words[1].size(), n);
-        if (ec != std::errc{} || ptr != words[1].data() + words[1].size() || n < 1)
+        const auto n = ParseWhole<std::int64_t>(words[1]);
+        if (n.tooLarge)
+            return fmt::format("'{}' is too large a number of frames (at most {})", words[1],
+                               std::numeric_limits<std::int64_t>::max());
+        if (!n.value || *n.value < 1)
             return fmt::format("'{}' is not a whole number of frames above 0", words[1]);
-        out.frames = n;
+        out.frames = *n.value;
     } else if (command == "wait") {
         out.kind = Kind::Wait;
         if (!p.Count(1, 1, "wait S") || !p.Seconds(1, false)) return p.error;

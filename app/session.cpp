@@ -60,8 +60,9 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     rt.AddModule<game::SceneLoadTrace>(); // scene load and unload records, the main scene's too
 
     // The trace is open before the main scene loads, so it records everything from then on.
-    if (options.trace && !rt.Module<engine::Trace>().Open(options.trace->string()))
-        return fmt::format("--trace: cannot write '{}'", options.trace->string());
+    if (options.trace)
+        if (const auto why = rt.Module<engine::Trace>().Open(options.trace->string()); !why.empty())
+            return fmt::format("--trace: cannot write '{}': {}", options.trace->string(), why);
 
     engine::Services& services = rt.Module<engine::Services>();
     auto ads = std::make_unique<engine::SimulatedAdNetwork>(rt, options.ads);

@@ -17,7 +17,7 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
                   const std::optional<std::filesystem::path>& screenshot) {
     auto renderer = engine::render::GlRenderer::Create();
     if (!renderer) {
-        engine::log::Error("suitup: no OpenGL renderer for the window");
+        engine::log::Error("no OpenGL renderer for the window");
         return 1;
     }
     engine::Runtime& rt = session.runtime();

@@ -24,6 +24,10 @@ Level& MinLevel() {
     static Level level = InitialLevel();
     return level;
 }
+std::string& ProgramName() {
+    static std::string name;
+    return name;
+}
 
 } // namespace
 
@@ -45,14 +49,26 @@ Sink SetSink(Sink sink) {
 
 void SetMinLevel(Level level) { MinLevel() = level; }
 
+void SetProgramName(std::string name) { ProgramName() = std::move(name); }
+
 void Write(Level level, std::string_view message) {
     if (CurrentSink()) {
         CurrentSink()(level, message);
         return;
     }
     if (level < MinLevel()) return;
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LevelName(level).size()),
-                 LevelName(level).data(), static_cast<int>(message.size()), message.data());
+    const std::string_view name = LevelName(level);
+    if (ProgramName().empty()) {
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                     static_cast<int>(message.size()), message.data());
+    } else if (level == Level::Info) {
+        std::fprintf(stderr, "%s: %.*s\n", ProgramName().c_str(), static_cast<int>(message.size()),
+                     message.data());
+    } else {
+        std::fprintf(stderr, "%s: %.*s: %.*s\n", ProgramName().c_str(),
+                     static_cast<int>(name.size()), name.data(), static_cast<int>(message.size()),
+                     message.data());
+    }
 }
 
 Capture::Capture()

@@ -19,6 +19,9 @@ using Sink = std::function<void(Level, std::string_view)>;
 Sink SetSink(Sink sink);
 // Lines below this level are dropped (default Info; SUITUP_LOG=debug lowers it).
 void SetMinLevel(Level level);
+// A program's name starts each line on stderr: "suitup: ...", "suitup: warning: ...". Without
+// one, lines read "[info] ...".
+void SetProgramName(std::string name);
 
 void Write(Level level, std::string_view message);
 

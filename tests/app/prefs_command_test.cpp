@@ -82,7 +82,7 @@ TEST_F(PrefsCommandTest, AKeyKeepsItsKindAndAMissingKeyIsNamed) {
                          "\n");
 
     EXPECT_EQ(Run(Action::Get, "Nothing"), 1);
-    EXPECT_EQ(err.str(), "suitup prefs: no key 'Nothing'\n");
+    EXPECT_EQ(err.str(), "suitup: prefs: no key 'Nothing'\n");
 }
 
 TEST_F(PrefsCommandTest, AnUnusableProfileIsNamed) {

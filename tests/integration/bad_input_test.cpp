@@ -3,6 +3,10 @@
 
 #include "suitup_process.hpp"
 
+#include <functional>
+#include <sstream>
+#include <unistd.h>
+
 namespace integration {
 namespace {
 
@@ -68,6 +72,110 @@ TEST_F(BadInput, AnUnusableProfileOrTraceIsNamedWithStatusOne) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("--trace: cannot write 'no/such/folder/t.jsonl'"), std::string::npos)
         << run.output;
+    EXPECT_EQ(run.output.find("no/such/folder/t.jsonl"), run.output.rfind("no/such/folder/t.jsonl"))
+        << "said once";
+}
+
+TEST_F(BadInput, MessagesSayWhatIsWrongAndEachStartsWithTheProgramsName) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says; // on stdout or stderr
+        std::function<void()> setup = nullptr;
+        bool runsAsOtherUser = false; // a read-only profile: as root, write access is not refused
+    };
+    const std::string bigInt = "9223372036854775808";
+    // The profile "p" with two keys written by the tool.
+    const auto storeTwoKeys = [this] {
+        ASSERT_EQ(Run({"prefs", "--profile", "p", "--set", "a=1"}).status, 0);
+        ASSERT_EQ(Run({"prefs", "--profile", "p", "--set", "b=text"}).status, 0);
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", bigInt},
+         2,
+         "--frames '9223372036854775808': too large (at most 9223372036854775807)"},
+        {{"--headless", "--frames", "3", "--seed", "18446744073709551616"},
+         2,
+         "--seed '18446744073709551616': too large (at most 18446744073709551615)"},
+        {{"--headless", "--autoplay", "99999999999"}, 2, "--autoplay '99999999999': too large"},
+        {{"--headless", "--frames", "3", "--dt", "1e999"},
+         2,
+         "--dt '1e999': too large (at most 1 s)"},
+        {{"--headless", "--script", "big.txt"},
+         2,
+         "big.txt:1: 'frames 99999999999999999999': '99999999999999999999' is too large a number "
+         "of frames",
+         [this] { WriteFile(dir / "big.txt", "frames 99999999999999999999\n"); }},
+        {{"--headless", "--script", "long.txt"},
+         2,
+         "long.txt:2: 'wait 1e999': '1e999' is too large a number of seconds",
+         [this] { WriteFile(dir / "long.txt", "frames 1\nwait 1e999\n"); }},
+        {{"--headless", "--frames", "3", "--screenshot", "shot.jpg"},
+         2,
+         "--screenshot 'shot.jpg': only PNG files (.png) are written"},
+        {{"--headless", "--profile", "p", "--frames", "3", "--screenshot", "no/folder/shot.png"},
+         1,
+         "--screenshot: cannot write 'no/folder/shot.png': there is no folder 'no/folder'"},
+        {{"--headless", "--profile", "p", "--frames", "3", "--trace", "no/folder/t.jsonl"},
+         1,
+         "--trace: cannot write 'no/folder/t.jsonl': No such file or directory"},
+        {{"--headless", "--profile", "", "--frames", "3"},
+         2,
+         "--profile: the folder name is empty"},
+        {{"prefs", "--profile", ""}, 2, "prefs: --profile: the folder name is empty"},
+        {{"prefs", "--profile", "p", "--set", "a=99999999999"},
+         1,
+         "prefs: 'a' holds a whole number; '99999999999' is too large for one",
+         storeTwoKeys},
+        {{"help"}, 0, "suitup levels --check"},
+        {{"prefs", "--help"}, 0, "usage: suitup prefs [--profile DIR]"},
+        {{"levels", "--help"}, 0, "usage: suitup levels --check"},
+        {{"--headless", "--profile", "p", "--frames", "3"}, 0, "network time: no time server set"},
+        // Reading changes nothing: a read-only profile is read, a damaged store left in place.
+        {{"prefs", "--profile", "p"}, 0, R"({"a":1,"b":"text"})", storeTwoKeys, true},
+        {{"prefs", "--profile", "p", "--get", "b"}, 0, "text", storeTwoKeys, true},
+        {{"prefs", "--profile", "p"},
+         1,
+         "is damaged",
+         [this] { WriteFile(dir / "p" / "prefs.sqlite", "not a database"); }},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream shown;
+        for (const auto& a : c.args)
+            shown << " '" << a << "'";
+        SCOPED_TRACE("suitup" + shown.str());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        if (c.setup) c.setup();
+        if (c.runsAsOtherUser && ::geteuid() != 0) {
+            std::filesystem::permissions(dir / "p", std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+            std::filesystem::permissions(dir / "p" / "prefs.sqlite",
+                                         std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::remove);
+        }
+        std::vector<std::string> args = c.args;
+        if (c.runsAsOtherUser && ::geteuid() == 0)
+            args.insert(args.begin(),
+                        {"--reuid=65534", "--regid=65534", "--clear-groups", SUITUP_BINARY});
+        const auto run =
+            c.runsAsOtherUser && ::geteuid() == 0 ? RunProgram("setpriv", args) : Run(args);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with("suitup: ")) << line;
+        if (std::string_view(c.says).starts_with("--screenshot: ")) {
+            EXPECT_FALSE(std::filesystem::exists(dir / "p")) << "refused before the run started";
+        }
+        if (c.runsAsOtherUser && ::geteuid() != 0)
+            std::filesystem::permissions(dir / "p", std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add);
+    }
+    // The damaged store of the last case is where it was; the game itself moves it aside.
+    EXPECT_EQ(ReadFile(dir / "p" / "prefs.sqlite"), "not a database");
+    EXPECT_EQ(Run({"--headless", "--profile", "p", "--frames", "3"}).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "p" / "prefs.sqlite.damaged-1"));
 }
 
 TEST_F(BadInput, AutoplayIsAcceptedAndSaysWhatItCannotDoYet) {

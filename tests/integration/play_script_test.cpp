@@ -16,10 +16,12 @@ TEST_F(PlayScript, RunsTheGameInTheCallersFolderWithOnlyItsOutputOnStdout) {
     const std::vector<std::string> env = {"SUITUP_PLAY_PRESET=" + build.filename().string()};
     const std::string play = std::string(SUITUP_SOURCE_DIR) + "/scripts/play";
 
-    auto run = RunProgram(play, {"prefs", "--profile", "relative"}, env);
+    auto run = RunProgram(play, {"prefs", "--profile", "relative", "--set", "a=1"}, env);
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.out, "{}\n") << "the build's messages belong on standard error";
     EXPECT_TRUE(std::filesystem::is_directory(dir / "relative"));
+    run = RunProgram(play, {"prefs", "--profile", "relative"}, env);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.out, "{\"a\":1}\n") << "the build's messages belong on standard error";
 
     WriteFile(dir / "qa.txt", "frames 3\n");
     run = RunProgram(

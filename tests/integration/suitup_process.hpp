@@ -24,6 +24,7 @@ struct Finished {
     int status = -1;    // the exit status
     std::string output; // stdout, then stderr
     std::string out;    // stdout alone
+    std::string err;    // stderr alone
 };
 
 // A fresh folder per test, the working directory of the runs made from it.
@@ -56,7 +57,8 @@ class SuitupTest : public support::TempFolderTest {
         Finished f;
         f.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         f.out = ReadFile(out);
-        f.output = f.out + ReadFile(err);
+        f.err = ReadFile(err);
+        f.output = f.out + f.err;
         return f;
     }
 

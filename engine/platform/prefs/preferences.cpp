@@ -3,8 +3,10 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/prefs/damaged_file.hpp"
 
+#include <cctype>
 #include <climits>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -100,18 +102,40 @@ struct OpenAttempt {
     std::variant<Preferences, Damage, Failure> outcome;
 };
 
+// "file:" URI of a path, for SQLite's URI parameters.
+std::string FileUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            uri += static_cast<char>(c);
+        else
+            uri += fmt::format("%{:02X}", c);
+    }
+    return uri;
+}
+
 class PreferencesOpener {
   public:
-    static OpenAttempt Try(const fs::path& path);
+    // Unchanging: read-only, from a file nobody can write now (a read-only profile), whose
+    // WAL index cannot be made beside it; nothing is locked or created.
+    enum class Mode { ReadWrite, ReadOnly, Unchanging };
+    static OpenAttempt Try(const fs::path& path, Mode mode = Mode::ReadWrite);
+    // A store with no file: every read gives its fallback, every write fails.
+    static Preferences Empty(const fs::path& path) { return Preferences(path, Database(nullptr)); }
 };
 
 // Opening checks the file before it changes a byte of it: a damaged file is kept exactly as it
-// was found (the connection also never checkpoints on close until the file has passed).
-OpenAttempt PreferencesOpener::Try(const fs::path& path) {
+// was found (the connection also never checkpoints on close until the file has passed). Read
+// only, it changes nothing at all.
+OpenAttempt PreferencesOpener::Try(const fs::path& path, Mode mode) {
+    const bool readOnly = mode != Mode::ReadWrite;
+    const std::string name = mode == Mode::Unchanging ? FileUri(path) + "?immutable=1" : path.string();
     sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(path.c_str(), &raw,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int opened = sqlite3_open_v2(
+        name.c_str(), &raw,
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+            SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+        nullptr);
     Database db(raw); // closed on every return, also when the open failed
     if (opened != SQLITE_OK || !db)
         return {Failure{fmt::format("cannot open the preference file {}: {}", path.string(),
@@ -119,7 +143,7 @@ OpenAttempt PreferencesOpener::Try(const fs::path& path) {
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if (sqlite3_db_readonly(db.get(), "main") == 1)
+    if (!readOnly && sqlite3_db_readonly(db.get(), "main") == 1)
         return {Failure{
             fmt::format("cannot write the preference file {}: it is read-only", path.string())}};
 
@@ -147,7 +171,14 @@ OpenAttempt PreferencesOpener::Try(const fs::path& path) {
             return {Damage{fmt::format("not a preference store: {}", Describe(db.get()))}};
         return fail("preparing statements");
     }
+    if (readOnly && !has_table) return {Empty(path)}; // a new database holds nothing yet
 
+    if (readOnly) {
+        Preferences store(path, std::move(db));
+        store.get_ = std::move(statements.get);
+        store.keys_ = std::move(statements.keys);
+        return {std::move(store)};
+    }
     if (!FirstRow(db.get(), "PRAGMA journal_mode = WAL", verdict)) return fail("journal mode");
     if (verdict != "wal")
         return {Failure{fmt::format("cannot use the preference file {}: WAL journal unavailable "
@@ -191,6 +222,30 @@ PrefsOpenResult Preferences::Open(const fs::path& folder) {
     if (auto* failure = std::get_if<Failure>(&attempt.outcome)) return std::move(*failure);
     return Failure{fmt::format("the fresh preference file {} is damaged: {}", path.string(),
                                std::get<Damage>(attempt.outcome).reason)};
+}
+
+PrefsOpenResult Preferences::OpenForReading(const fs::path& folder) {
+    const fs::path path = folder / kFileName;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
+            return Failure{fmt::format("the preference folder {} is a file", folder.string())};
+        return PreferencesOpener::Empty(path);
+    }
+    if (fs::is_directory(path, ec))
+        return Failure{fmt::format("the preference file {} is a folder", path.string())};
+    // SQLite reads a WAL store only with its index file beside it, which a read-only folder
+    // cannot get; with no log left to replay, the file alone is the whole store.
+    const bool writable = ::access(folder.c_str(), W_OK) == 0 && ::access(path.c_str(), W_OK) == 0;
+    const bool log = fs::exists(fs::path(path.string() + "-wal"), ec);
+    const auto mode = !writable && !log ? PreferencesOpener::Mode::Unchanging
+                                         : PreferencesOpener::Mode::ReadOnly;
+    OpenAttempt attempt = PreferencesOpener::Try(path, mode);
+    if (auto* store = std::get_if<Preferences>(&attempt.outcome)) return std::move(*store);
+    if (auto* failure = std::get_if<Failure>(&attempt.outcome)) return std::move(*failure);
+    return Failure{fmt::format("the preference file {} is damaged ({}); it is left as it is (the "
+                               "game keeps a copy of it and starts a fresh store when it next runs)",
+                               path.string(), std::get<Damage>(attempt.outcome).reason)};
 }
 
 Preferences::Preferences(fs::path path, Database db) : path_(std::move(path)), db_(std::move(db)) {}
@@ -262,7 +317,7 @@ std::vector<std::string> Preferences::Keys() const {
 }
 
 bool Preferences::SetString(std::string_view key, std::string_view value, Durability durability) {
-    if (!db_) return false;
+    if (!Writable()) return false;
     BindText(set_.get(), 1, key);
     BindText(set_.get(), 2, kStringKind);
     BindText(set_.get(), 3, value);
@@ -270,7 +325,7 @@ bool Preferences::SetString(std::string_view key, std::string_view value, Durabi
 }
 
 bool Preferences::SetInt(std::string_view key, int value, Durability durability) {
-    if (!db_) return false;
+    if (!Writable()) return false;
     BindText(set_.get(), 1, key);
     BindText(set_.get(), 2, kIntKind);
     sqlite3_bind_int64(set_.get(), 3, value);
@@ -278,22 +333,28 @@ bool Preferences::SetInt(std::string_view key, int value, Durability durability)
 }
 
 bool Preferences::DeleteKey(std::string_view key, Durability durability) {
-    if (!db_) return false;
+    if (!Writable()) return false;
     BindText(delete_.get(), 1, key);
     return Run(delete_.get(), durability, "deleting", key);
 }
 
 bool Preferences::DeleteAll(Durability durability) {
-    if (!db_) return false;
+    if (!Writable()) return false;
     return Run(delete_all_.get(), durability, "deleting", "every key");
 }
 
 bool Preferences::Save() {
-    if (!db_) return false;
+    if (!Writable()) return false;
     const int rc =
         sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc == SQLITE_OK) return true;
     log::Error("prefs: writing {} to disk failed: {}", path_.string(), Describe(db_.get()));
+    return false;
+}
+
+bool Preferences::Writable() const {
+    if (db_ && set_) return true;
+    log::Error("prefs: {} was opened only to be read", path_.string());
     return false;
 }
 

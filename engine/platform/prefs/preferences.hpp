@@ -32,6 +32,11 @@ class Preferences {
     // moved aside (see damaged_file.hpp) and a fresh store started. Fails, with a message naming
     // the path, only when the folder or file cannot be created, read or written.
     static PrefsOpenResult Open(const std::filesystem::path& folder);
+    // Opens the store in `folder` only to read it, changing nothing stored: a read-only profile
+    // is fine, a missing folder or file reads as an empty store (nothing is created), and a
+    // damaged file is a failure naming it, left where it is. Writes on the result fail. (In a
+    // writable folder SQLite may leave its empty log and index files beside the store.)
+    static PrefsOpenResult OpenForReading(const std::filesystem::path& folder);
 
     Preferences(Preferences&&) noexcept = default;
     Preferences& operator=(Preferences&&) noexcept = default;
@@ -67,6 +72,7 @@ class Preferences {
     bool Run(sqlite3_stmt* statement, Durability durability, std::string_view what,
              std::string_view key);
     bool SyncLog();
+    bool Writable() const; // false, logged, when opened for reading
 
     std::filesystem::path path_;
     // Declared first so that it is closed after every statement below is finalized.

@@ -1,19 +1,21 @@
 #include "engine/platform/trace/trace.hpp"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 
-#include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
 
 namespace engine {
 
-bool Trace::Open(const std::string& path) {
+std::string Trace::Open(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+    errno = 0;
     file_.open(path, std::ios::out | std::ios::trunc);
-    if (!file_) {
-        log::Error("cannot write the trace file '{}'", path);
-        return false;
-    }
-    return true;
+    if (!file_) return errno != 0 ? std::strerror(errno) : "it cannot be opened for writing";
+    return {};
 }
 
 void Trace::Write(const std::string& type, Record fields) {

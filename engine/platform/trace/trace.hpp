@@ -19,8 +19,9 @@ public:
 
     explicit Trace(Runtime& runtime) : runtime_(runtime) {}
 
-    // Starts writing to a file (truncated); false with a log line when it cannot be opened.
-    bool Open(const std::string& path);
+    // Starts writing to a file (truncated). Empty when it could, else the reason it could not
+    // (for the caller's one message).
+    std::string Open(const std::string& path);
     bool Enabled() const { return file_.is_open() || static_cast<bool>(listener_); }
 
     // Adds "frame" and "t" before the record's own members, then writes it as one line.

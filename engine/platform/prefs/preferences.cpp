@@ -129,7 +129,8 @@ class PreferencesOpener {
 // only, it changes nothing at all.
 OpenAttempt PreferencesOpener::Try(const fs::path& path, Mode mode) {
     const bool readOnly = mode != Mode::ReadWrite;
-    const std::string name = mode == Mode::Unchanging ? FileUri(path) + "?immutable=1" : path.string();
+    const std::string name =
+        mode == Mode::Unchanging ? FileUri(path) + "?immutable=1" : path.string();
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(
         name.c_str(), &raw,
@@ -238,14 +239,15 @@ PrefsOpenResult Preferences::OpenForReading(const fs::path& folder) {
     // cannot get; with no log left to replay, the file alone is the whole store.
     const bool writable = ::access(folder.c_str(), W_OK) == 0 && ::access(path.c_str(), W_OK) == 0;
     const bool log = fs::exists(fs::path(path.string() + "-wal"), ec);
-    const auto mode = !writable && !log ? PreferencesOpener::Mode::Unchanging
-                                         : PreferencesOpener::Mode::ReadOnly;
+    const auto mode =
+        !writable && !log ? PreferencesOpener::Mode::Unchanging : PreferencesOpener::Mode::ReadOnly;
     OpenAttempt attempt = PreferencesOpener::Try(path, mode);
     if (auto* store = std::get_if<Preferences>(&attempt.outcome)) return std::move(*store);
     if (auto* failure = std::get_if<Failure>(&attempt.outcome)) return std::move(*failure);
-    return Failure{fmt::format("the preference file {} is damaged ({}); it is left as it is (the "
-                               "game keeps a copy of it and starts a fresh store when it next runs)",
-                               path.string(), std::get<Damage>(attempt.outcome).reason)};
+    return Failure{
+        fmt::format("the preference file {} is damaged ({}); it is left as it is (the "
+                    "game keeps a copy of it and starts a fresh store when it next runs)",
+                    path.string(), std::get<Damage>(attempt.outcome).reason)};
 }
 
 Preferences::Preferences(fs::path path, Database db) : path_(std::move(path)), db_(std::move(db)) {}

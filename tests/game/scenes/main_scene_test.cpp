@@ -97,7 +97,7 @@ TEST(MainScene, ShortRunOnThePlatformServices) {
     EXPECT_EQ(count(event("OnGameStart")), 1);
     EXPECT_EQ(count([](const auto& r) {
                   return r["type"] == "event" && r["name"] == "OnLevelStart" &&
-                         r["args"] == nlohmann::json::array({0});
+                         r["args"] == engine::Trace::Record::array({0});
               }),
               1);
     EXPECT_EQ(count([](const auto& r) {

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
+#include "game/level/LevelCheck.hpp"
 #include "game/scenes/MainScene.hpp"
 #include "game/scenes/StoreScene.hpp"
-#include "game/level/LevelCheck.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
 
 #include <fmt/format.h>

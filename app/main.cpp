@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (const auto* error = std::get_if<app::CommandLineError>(&command)) {
-            std::cerr << "suitup: " << error->message << "\nsuitup: 'suitup help' lists the options\n";
+            std::cerr << "suitup: " << error->message
+                      << "\nsuitup: 'suitup help' lists the options\n";
             return 2;
         }
         if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))

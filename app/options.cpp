@@ -1,7 +1,6 @@
 #include "options.hpp"
 
 #include "engine/platform/services/http_web_request.hpp"
-
 #include "numbers.hpp"
 
 #include <cctype>
@@ -96,8 +95,7 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         o.profile = std::filesystem::path(text);
     } else if (arg == "--seed") {
         const auto seed = ParseWhole<std::uint64_t>(text);
-        if (seed.tooLarge)
-            return TooLarge(arg, text, std::numeric_limits<std::uint64_t>::max());
+        if (seed.tooLarge) return TooLarge(arg, text, std::numeric_limits<std::uint64_t>::max());
         if (!seed.value) return fmt::format("--seed '{}': expected a whole number from 0", text);
         o.seed = *seed.value;
     } else if (arg == "--dt") {
@@ -108,8 +106,7 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         o.dt = *dt.value;
     } else if (arg == "--frames") {
         const auto frames = ParseWhole<std::int64_t>(text);
-        if (frames.tooLarge)
-            return TooLarge(arg, text, std::numeric_limits<std::int64_t>::max());
+        if (frames.tooLarge) return TooLarge(arg, text, std::numeric_limits<std::int64_t>::max());
         if (!frames.value || *frames.value < 1)
             return fmt::format("--frames '{}': expected a whole number above 0", text);
         o.frames = *frames.value;

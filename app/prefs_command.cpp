@@ -1,9 +1,8 @@
 #include "prefs_command.hpp"
 
 #include "engine/platform/prefs/preferences.hpp"
-#include "profile.hpp"
-
 #include "numbers.hpp"
+#include "profile.hpp"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -11,7 +10,6 @@
 namespace app {
 
 namespace {
-
 
 nlohmann::ordered_json AllKeys(const engine::Preferences& prefs) {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();

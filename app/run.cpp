@@ -58,7 +58,8 @@ int RunGame(const RunOptions& given) {
     // Refused before the run starts, not after it when the picture is taken.
     if (options.screenshot)
         if (const auto why = UnwritableFile(*options.screenshot); !why.empty()) {
-            Say(fmt::format("--screenshot: cannot write '{}': {}", options.screenshot->string(), why));
+            Say(fmt::format("--screenshot: cannot write '{}': {}", options.screenshot->string(),
+                            why));
             return 1;
         }
 

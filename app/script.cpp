@@ -3,9 +3,9 @@
 #include "numbers.hpp"
 
 #include <fmt/format.h>
-#include <limits>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 namespace app {

@@ -1,19 +1,19 @@
 // Building the largest shipped level scene from its file (goal: under 20 ms), beside building
 // the same number of bare objects, and parsing alone.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-
 #include "game/level/LevelCheck.hpp"
 #include "game/level/LevelFile.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
 
 namespace {
 
 std::filesystem::path LargestLevel() {
     std::filesystem::path best;
     std::uintmax_t size = 0;
-    for (const auto& f : game::level::LevelFiles(std::filesystem::path(SUITUP_SOURCE_DIR) / "assets" / "levels"))
+    for (const auto& f :
+         game::level::LevelFiles(std::filesystem::path(SUITUP_SOURCE_DIR) / "assets" / "levels"))
         if (std::filesystem::file_size(f) > size) best = f, size = std::filesystem::file_size(f);
     return best;
 }
@@ -29,7 +29,8 @@ void BM_BuildLargestLevelFromFile(benchmark::State& state) {
     std::size_t objects = 0;
     for (auto _ : state) {
         engine::Runtime rt;
-        rt.AddSceneToBuild("level", game::level::LevelSceneFromFile(file, file.filename().string()));
+        rt.AddSceneToBuild("level",
+                           game::level::LevelSceneFromFile(file, file.filename().string()));
         benchmark::DoNotOptimize(rt.LoadSceneNow(0));
         state.PauseTiming();
         objects = CountObjects(rt);
@@ -55,7 +56,8 @@ void BM_BuildLargestLevel_BaselineSameNumberOfBareObjects(benchmark::State& stat
         engine::Runtime rt;
         rt.AddSceneToBuild("level", [objects](engine::Scene& s) {
             engine::GameObject& root = s.CreateObject("root");
-            for (std::size_t i = 1; i < objects; ++i) root.AddChild("o").AddComponent<Bare>();
+            for (std::size_t i = 1; i < objects; ++i)
+                root.AddChild("o").AddComponent<Bare>();
         });
         benchmark::DoNotOptimize(rt.LoadSceneNow(0));
     }
@@ -65,7 +67,8 @@ BENCHMARK(BM_BuildLargestLevel_BaselineSameNumberOfBareObjects)->Unit(benchmark:
 
 void BM_ParseLargestLevel(benchmark::State& state) {
     const auto file = LargestLevel();
-    for (auto _ : state) benchmark::DoNotOptimize(game::level::ReadLevelFile(file, "x"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game::level::ReadLevelFile(file, "x"));
 }
 BENCHMARK(BM_ParseLargestLevel)->Unit(benchmark::kMillisecond);
 

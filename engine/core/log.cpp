@@ -33,10 +33,14 @@ std::string& ProgramName() {
 
 std::string_view LevelName(Level level) {
     switch (level) {
-    case Level::Debug: return "debug";
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
+    case Level::Debug:
+        return "debug";
+    case Level::Info:
+        return "info";
+    case Level::Warning:
+        return "warning";
+    case Level::Error:
+        return "error";
     }
     return "?";
 }
@@ -47,9 +51,13 @@ Sink SetSink(Sink sink) {
     return previous;
 }
 
-void SetMinLevel(Level level) { MinLevel() = level; }
+void SetMinLevel(Level level) {
+    MinLevel() = level;
+}
 
-void SetProgramName(std::string name) { ProgramName() = std::move(name); }
+void SetProgramName(std::string name) {
+    ProgramName() = std::move(name);
+}
 
 void Write(Level level, std::string_view message) {
     if (CurrentSink()) {
@@ -74,7 +82,9 @@ void Write(Level level, std::string_view message) {
 Capture::Capture()
     : previous_(SetSink([this](Level, std::string_view line) { lines_.emplace_back(line); })) {}
 
-Capture::~Capture() { SetSink(std::move(previous_)); }
+Capture::~Capture() {
+    SetSink(std::move(previous_));
+}
 
 bool Capture::Contains(std::string_view text) const {
     for (const auto& line : lines_)

@@ -40,7 +40,7 @@ template <class... A> void Error(fmt::format_string<A...> f, A&&... a) {
 
 // Collects lines while alive and restores the previous sink after; for tests.
 class Capture {
-public:
+  public:
     Capture();
     ~Capture();
     Capture(const Capture&) = delete;
@@ -49,7 +49,7 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Contains(std::string_view text) const;
 
-private:
+  private:
     std::vector<std::string> lines_;
     Sink previous_;
 };

@@ -9,7 +9,7 @@ namespace engine {
 struct PointerEvent {
     enum class Phase { Down, Move, Up };
     Phase phase = Phase::Down;
-    int pointerId = 0;  // 0 is the primary pointer (the mouse or the first finger)
+    int pointerId = 0; // 0 is the primary pointer (the mouse or the first finger)
     Vec2 position{};
 };
 

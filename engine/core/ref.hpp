@@ -10,7 +10,7 @@ struct LifeToken {};
 
 // Base of everything a Ref can point at. Copies get a fresh token: a copy is a new life.
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) : life_(std::make_shared<LifeToken>()) {}
     Object& operator=(const Object&) { return *this; }
@@ -18,12 +18,12 @@ public:
 
     std::weak_ptr<const LifeToken> LifeOf() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
 };
 
 template <class T> class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
@@ -31,8 +31,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
@@ -41,7 +40,7 @@ public:
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const LifeToken> life_;
 };

@@ -1,7 +1,6 @@
 #include "engine/core/sprite.hpp"
 
 #include <algorithm>
-
 #include <fmt/format.h>
 
 namespace engine {

@@ -4,10 +4,10 @@
 // or a PNG file. A value type shared by the interface (which describes) and the renderer (which
 // draws): equal sprites look the same and share one picture, found by Key().
 
-#include <string>
-
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
+
+#include <string>
 
 namespace engine {
 

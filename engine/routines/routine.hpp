@@ -64,12 +64,12 @@ struct ConditionWait {
 struct ChildWait {
     std::shared_ptr<RoutineState> child;
 };
-using Wait = std::variant<std::monostate, NextFrameWait, SecondsWait, EndOfFrameWait,
-                          ConditionWait, ChildWait>;
+using Wait = std::variant<std::monostate, NextFrameWait, SecondsWait, EndOfFrameWait, ConditionWait,
+                          ChildWait>;
 } // namespace detail
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -95,7 +95,7 @@ public:
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -132,16 +132,16 @@ struct Routine::promise_type {
     auto await_transform(WaitDone w);
     // Anything with IsDone() (another routine's handle, a scene load) can be awaited.
     template <class T>
-        requires requires(const std::remove_cvref_t<T>& t) {
-            { t.IsDone() } -> std::convertible_to<bool>;
-        }
+    requires requires(const std::remove_cvref_t<T>& t) {
+        { t.IsDone() } -> std::convertible_to<bool>;
+    }
     auto await_transform(T&& doneable);
     template <class T> T&& await_transform(T&& awaitable) { return std::forward<T>(awaitable); }
 };
 
 // A handle to a running routine. Empty when the routine could not be started.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RoutineState> s) : state_(std::move(s)) {}
 
@@ -151,13 +151,13 @@ public:
     // Ends the routine; nothing after its current wait runs. Safe from inside the routine.
     void Stop();
 
-private:
+  private:
     std::weak_ptr<RoutineState> state_;
 };
 
 // The scheduler's side that awaitables need; kept small so this header stays light.
 class RoutineScheduler {
-public:
+  public:
     virtual ~RoutineScheduler() = default;
     virtual std::int64_t CurrentFrame() const = 0;
     virtual double CurrentGameTime() const = 0;
@@ -196,9 +196,9 @@ inline auto Routine::promise_type::await_transform(WaitDone w) {
 }
 
 template <class T>
-    requires requires(const std::remove_cvref_t<T>& t) {
-        { t.IsDone() } -> std::convertible_to<bool>;
-    }
+requires requires(const std::remove_cvref_t<T>& t) {
+    { t.IsDone() } -> std::convertible_to<bool>;
+}
 auto Routine::promise_type::await_transform(T&& doneable) {
     return await_transform(
         WaitDone{[d = std::remove_cvref_t<T>(std::forward<T>(doneable))] { return d.IsDone(); }});

@@ -1,9 +1,9 @@
 #include "engine/routines/routine_runner.hpp"
 
-#include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/time/time.hpp"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -27,8 +27,12 @@ RoutineRunner::~RoutineRunner() {
             }
 }
 
-std::int64_t RoutineRunner::CurrentFrame() const { return time_.FrameCount(); }
-double RoutineRunner::CurrentGameTime() const { return time_.GameTime(); }
+std::int64_t RoutineRunner::CurrentFrame() const {
+    return time_.FrameCount();
+}
+double RoutineRunner::CurrentGameTime() const {
+    return time_.GameTime();
+}
 
 RoutineHandle RoutineRunner::Start(const void* owner, Routine routine) {
     return RoutineHandle(Launch(owner, std::move(routine)));
@@ -107,7 +111,8 @@ void RoutineRunner::StopAll(const void* owner) {
     std::vector<std::shared_ptr<RoutineState>> victims;
     for (auto& w : it->second)
         if (auto s = w.lock()) victims.push_back(std::move(s));
-    for (auto& s : victims) Stop(s);
+    for (auto& s : victims)
+        Stop(s);
 }
 
 bool RoutineRunner::Ready(const RoutineState& s) const {

@@ -2,20 +2,20 @@
 // Runs stepped routines for the frame loop: parks them on their waits and resumes them at the
 // routine step (frame waits) or at the end of the frame.
 
+#include "engine/routines/routine.hpp"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/routines/routine.hpp"
-
 namespace engine {
 
 class Time;
 
 class RoutineRunner final : public RoutineScheduler {
-public:
+  public:
     explicit RoutineRunner(const Time& time) : time_(time) {}
     ~RoutineRunner() override;
     RoutineRunner(const RoutineRunner&) = delete;
@@ -39,7 +39,7 @@ public:
     double CurrentGameTime() const override;
     std::shared_ptr<RoutineState> StartChild(const void* owner, Routine routine) override;
 
-private:
+  private:
     std::shared_ptr<RoutineState> Launch(const void* owner, Routine routine);
     void Resume(const std::shared_ptr<RoutineState>& state);
     void Finish(RoutineState& state);

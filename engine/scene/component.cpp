@@ -1,21 +1,26 @@
 #include "engine/scene/component.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <typeinfo>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 
 namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-Runtime& Component::runtime() const { return owner_->runtime(); }
-const Time& Component::time() const { return owner_->runtime().time(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Runtime& Component::runtime() const {
+    return owner_->runtime();
+}
+const Time& Component::time() const {
+    return owner_->runtime().time();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -30,7 +35,8 @@ std::string Component::TypeName() const {
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     // Drop namespaces: logs name the class as the game knows it.
-    if (const auto colon = name.rfind("::"); colon != std::string::npos && name.find('<') == std::string::npos)
+    if (const auto colon = name.rfind("::");
+        colon != std::string::npos && name.find('<') == std::string::npos)
         name = name.substr(colon + 2);
     return name;
 }

@@ -1,10 +1,10 @@
 #include "engine/scene/game_object.hpp"
 
-#include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/scene.hpp"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -14,7 +14,8 @@ GameObject::GameObject(Runtime& runtime, Scene* scene, std::string name)
 GameObject::~GameObject() {
     // Children first, so their components never outlive this object's.
     children_.clear();
-    for (auto& c : components_) runtime_.DetachHooks(*c);
+    for (auto& c : components_)
+        runtime_.DetachHooks(*c);
     components_.clear();
 }
 
@@ -41,7 +42,6 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
     return false;
 }
 
-
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_ || destroyed_) return;
     if (newParent == this || (newParent && newParent->IsChildOf(*this))) {
@@ -57,7 +57,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (watched != 0) transform_.CountInAncestors(-watched);
 
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
 
@@ -71,7 +72,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (target != scene_) {
         auto assign = [](GameObject& o, Scene* s, auto& rec) -> void {
             o.scene_ = s;
-            for (auto& ch : o.children_) rec(*ch, s, rec);
+            for (auto& ch : o.children_)
+                rec(*ch, s, rec);
         };
         assign(*this, target, assign);
     }
@@ -110,7 +112,8 @@ GameObject* GameObject::Find(std::string_view path) const {
     return nullptr;
 }
 
-Component& GameObject::AttachComponent(std::unique_ptr<Component> component, std::uint8_t hookMask) {
+Component& GameObject::AttachComponent(std::unique_ptr<Component> component,
+                                       std::uint8_t hookMask) {
     Component& c = *component;
     c.owner_ = this;
     c.hooks_ = hookMask;

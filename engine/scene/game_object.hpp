@@ -3,14 +3,14 @@
 // Objects are created through a Scene, a Runtime or AddChild, and destroyed through
 // Runtime::Destroy at the end of the frame; hold them by Ref across frames.
 
+#include "engine/core/ref.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/transform.hpp"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/ref.hpp"
-#include "engine/scene/component.hpp"
-#include "engine/scene/transform.hpp"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ class Scene;
 class Runtime;
 
 class GameObject final : public Object {
-public:
+  public:
     GameObject(Runtime& runtime, Scene* scene, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -71,7 +71,7 @@ public:
     // Calls ReceiveMessage(name) on each live component; true when one handled it.
     bool SendMessage(std::string_view name);
 
-private:
+  private:
     friend class Runtime;
     friend class Scene;
 
@@ -125,9 +125,11 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (T* t : GetComponents<T>())
+        out.push_back(t);
     for (const auto& ch : children_)
-        for (T* t : ch->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : ch->GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 
@@ -137,6 +139,8 @@ template <class T> T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 
 } // namespace engine

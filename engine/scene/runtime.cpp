@@ -1,11 +1,11 @@
 #include "engine/scene/runtime.hpp"
 
+#include "engine/core/log.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
-
-#include "engine/core/log.hpp"
 
 namespace engine {
 
@@ -18,7 +18,8 @@ constexpr std::uint8_t kHookBits[3] = {hooks::kUpdate, hooks::kLateUpdate, hooks
 void Walk(GameObject& o, const std::function<void(GameObject&)>& fn) {
     fn(o);
     // Index loop: a callback may add children, which are then visited too.
-    for (std::size_t i = 0; i < o.childCount(); ++i) Walk(o.child(i), fn);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        Walk(o.child(i), fn);
 }
 } // namespace
 
@@ -26,9 +27,8 @@ Runtime::Runtime(std::unique_ptr<FrameClock> clock, std::uint64_t seed)
     : clock_(std::move(clock)), random_(seed),
       persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1)),
       stageHooks_(static_cast<std::size_t>(Stage::Count)) {
-    routines_.SetOwnerNamer([](const void* owner) {
-        return static_cast<const Component*>(owner)->DebugName();
-    });
+    routines_.SetOwnerNamer(
+        [](const void* owner) { return static_cast<const Component*>(owner)->DebugName(); });
 }
 
 Runtime::~Runtime() {
@@ -40,7 +40,8 @@ Runtime::~Runtime() {
     }
     DestroyScene(*persistent_);
     persistent_.reset();
-    for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) modules_.erase(*it);
+    for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it)
+        modules_.erase(*it);
 }
 
 void Runtime::LogModuleFault(const char* what, const std::type_info& type) const {
@@ -74,7 +75,9 @@ void Runtime::RemoveStageHook(Stage stage, EventToken token) {
     stageHooks_[static_cast<std::size_t>(stage)].Remove(token);
 }
 
-void Runtime::RunHooks(Stage stage) { stageHooks_[static_cast<std::size_t>(stage)].Raise(); }
+void Runtime::RunHooks(Stage stage) {
+    stageHooks_[static_cast<std::size_t>(stage)].Raise();
+}
 
 void Runtime::Step() {
     time_.BeginFrame(clock_->NextFrameSeconds());
@@ -207,9 +210,11 @@ void Runtime::RefreshHierarchy(GameObject& root) {
         o->RefreshActiveInHierarchy();
         if (wasActive == o->activeInHierarchy_) continue;
         if (!o->activeInHierarchy_) {
-            for (auto& c : o->components_) routines_.StopAll(c.get());
+            for (auto& c : o->components_)
+                routines_.StopAll(c.get());
         }
-        for (std::size_t i = 0; i < o->components_.size(); ++i) RefreshComponent(*o->components_[i]);
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            RefreshComponent(*o->components_[i]);
     }
 }
 
@@ -281,22 +286,26 @@ void Runtime::DestroyNow(GameObject& object) {
 
 void Runtime::ReleaseTree(GameObject& object) {
     auto& list = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != list.end()) list.erase(it); // ~GameObject detaches hooks and frees the tree
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     if (root->scene_ == persistent_.get()) return;
     auto& list = root->scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == root; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == root; });
     if (it == list.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     auto assign = [&](GameObject& o, auto& rec) -> void {
         o.scene_ = persistent_.get();
-        for (auto& ch : o.children_) rec(*ch, rec);
+        for (auto& ch : o.children_)
+            rec(*ch, rec);
     };
     assign(*owned, assign);
     persistent_->roots_.push_back(std::move(owned));
@@ -344,8 +353,10 @@ GameObject& Runtime::Instantiate(const GameObject& original, GameObject* parent)
 
 void Runtime::ForEachObject(const std::function<void(GameObject&)>& fn) const {
     for (const auto& scene : loaded_)
-        for (std::size_t i = 0; i < scene->roots_.size(); ++i) Walk(*scene->roots_[i], fn);
-    for (std::size_t i = 0; i < persistent_->roots_.size(); ++i) Walk(*persistent_->roots_[i], fn);
+        for (std::size_t i = 0; i < scene->roots_.size(); ++i)
+            Walk(*scene->roots_[i], fn);
+    for (std::size_t i = 0; i < persistent_->roots_.size(); ++i)
+        Walk(*persistent_->roots_[i], fn);
 }
 
 GameObject* Runtime::FindWithTag(std::string_view tag) const {

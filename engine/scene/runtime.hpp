@@ -6,13 +6,6 @@
 //   8 LateUpdate, then late hooks (camera rig); 9 render hooks; 10 end-of-frame routines;
 //   11 deferred destruction, then scene load and unload progress.
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <typeindex>
-#include <unordered_map>
-#include <vector>
-
 #include "engine/core/random.hpp"
 #include "engine/events/event.hpp"
 #include "engine/routines/routine_runner.hpp"
@@ -23,6 +16,13 @@
 #include "engine/time/clock.hpp"
 #include "engine/time/time.hpp"
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
 namespace engine {
 
 enum class Stage { Input, PhysicsStep, Tweens, Animation, Late, Render, Count };
@@ -30,7 +30,7 @@ enum class Stage { Input, PhysicsStep, Tweens, Animation, Late, Render, Count };
 using SceneBuilder = std::function<void(Scene&)>;
 
 class Runtime {
-public:
+  public:
     explicit Runtime(std::unique_ptr<FrameClock> clock = std::make_unique<FixedClock>(),
                      std::uint64_t seed = 0);
     ~Runtime();
@@ -45,7 +45,8 @@ public:
     // --- the frame loop
     void Step();
     void Run(int frames) {
-        for (int i = 0; i < frames && !quitRequested_; ++i) Step();
+        for (int i = 0; i < frames && !quitRequested_; ++i)
+            Step();
     }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -90,7 +91,9 @@ public:
     SceneOperation UnloadSceneAsync(Scene& scene);
     SceneOperation UnloadSceneAsync(int buildIndex);
     int sceneCount() const { return static_cast<int>(loaded_.size()); }
-    Scene& GetSceneAt(int position) const { return *loaded_.at(static_cast<std::size_t>(position)); }
+    Scene& GetSceneAt(int position) const {
+        return *loaded_.at(static_cast<std::size_t>(position));
+    }
     Scene* GetSceneByBuildIndex(int buildIndex) const;
     Scene* activeScene() const { return active_; }
     bool SetActiveScene(Scene& scene);
@@ -127,7 +130,7 @@ public:
     void RefreshComponent(Component& component);
     void DetachHooks(Component& component);
 
-private:
+  private:
     struct HookList {
         std::vector<Component*> items;
         bool holes = false;
@@ -214,7 +217,8 @@ template <class T> std::vector<T*> Runtime::FindObjectsOfType(bool includeInacti
     std::vector<T*> out;
     ForEachObject([&](GameObject& o) {
         if (o.IsDestroyed() || (!includeInactive && !o.activeInHierarchy())) return;
-        for (T* t : o.GetComponents<T>()) out.push_back(t);
+        for (T* t : o.GetComponents<T>())
+            out.push_back(t);
     });
     return out;
 }

@@ -1,8 +1,8 @@
 // The scene half of the runtime: the build list, loading and unloading.
-#include <algorithm>
-
 #include "engine/core/log.hpp"
 #include "engine/scene/runtime.hpp"
+
+#include <algorithm>
 
 namespace engine {
 

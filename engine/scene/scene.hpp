@@ -1,18 +1,18 @@
 #pragma once
 // A loaded scene: the root objects built from one entry of the build list.
 
+#include "engine/scene/game_object.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/scene/game_object.hpp"
 
 namespace engine {
 
 class Runtime;
 
 class Scene {
-public:
+  public:
     Scene(Runtime& runtime, std::string name, int buildIndex)
         : runtime_(runtime), name_(std::move(name)), buildIndex_(buildIndex) {}
     Scene(const Scene&) = delete;
@@ -26,7 +26,7 @@ public:
     GameObject& CreateObject(std::string name);
     const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return roots_; }
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
 

@@ -8,7 +8,7 @@ namespace engine {
 class Scene;
 
 class SceneOperation {
-public:
+  public:
     struct State {
         int buildIndex = -1;
         bool done = false;
@@ -23,7 +23,7 @@ public:
     bool Succeeded() const { return state_->done && state_->succeeded; }
     int buildIndex() const { return state_->buildIndex; }
 
-private:
+  private:
     std::shared_ptr<State> state_;
 };
 

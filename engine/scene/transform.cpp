@@ -1,8 +1,8 @@
 #include "engine/scene/transform.hpp"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/scene/game_object.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 

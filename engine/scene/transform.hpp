@@ -2,9 +2,9 @@
 // Placement of a scene object: local position, rotation and scale relative to its parent.
 // World values are derived from the parent chain on demand.
 
-#include <cstdint>
-
 #include "engine/core/math.hpp"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -17,15 +17,15 @@ enum class Space { World, Self };
 // an ancestor's, or its parent. Modules that mirror world poses (physics) watch the transforms
 // they mirror, so they visit only what moved. A subtree without watchers costs one test a change.
 class TransformWatcher {
-public:
+  public:
     virtual void OnTransformChanged(Transform& watched) = 0;
 
-protected:
+  protected:
     ~TransformWatcher() = default;
 };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -88,7 +88,7 @@ public:
     void SetWatcher(TransformWatcher* watcher);
     TransformWatcher* watcher() const { return watcher_; }
 
-private:
+  private:
     friend class GameObject;
 
     void Changed() {

@@ -7,23 +7,23 @@
 namespace engine {
 
 class FrameClock {
-public:
+  public:
     virtual ~FrameClock() = default;
     // Seconds since the previous call (the first call: since construction).
     virtual double NextFrameSeconds() = 0;
 };
 
 class FixedClock final : public FrameClock {
-public:
+  public:
     explicit FixedClock(double secondsPerFrame = 1.0 / 60.0) : step_(secondsPerFrame) {}
     double NextFrameSeconds() override { return step_; }
 
-private:
+  private:
     double step_;
 };
 
 class RealClock final : public FrameClock {
-public:
+  public:
     double NextFrameSeconds() override {
         const auto now = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(now - last_).count();
@@ -31,7 +31,7 @@ public:
         return seconds;
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Scaled frame duration; inside a physics step it reads the fixed step.
     float DeltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
@@ -36,7 +36,7 @@ public:
     int TakeFixedSteps();
     void SetInFixedStep(bool in) { inFixedStep_ = in; }
 
-private:
+  private:
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     double time_ = 0.0;

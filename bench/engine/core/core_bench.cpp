@@ -2,13 +2,12 @@
 //   per-frame callbacks of 10,000 components: goal within 2x of the plain virtual loop
 //   resuming 10,000 waiting routines: goal under 100 ns a routine
 //   raising an event with 4 handlers: goal within 3x of 4 std::function in a vector
-#include <benchmark/benchmark.h>
+#include "engine/scene/runtime.hpp"
 
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "engine/scene/runtime.hpp"
 
 namespace {
 
@@ -23,9 +22,11 @@ void BM_PerFrameCallbacks_Runtime(benchmark::State& state) {
     engine::Runtime rt;
     rt.AddSceneToBuild("main", nullptr);
     rt.LoadSceneNow(0);
-    for (int i = 0; i < kCount; ++i) rt.CreateObject("o").AddComponent<Ticker>();
+    for (int i = 0; i < kCount; ++i)
+        rt.CreateObject("o").AddComponent<Ticker>();
     rt.Step();
-    for (auto _ : state) rt.Step();
+    for (auto _ : state)
+        rt.Step();
     state.counters["ns_per_component"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -38,9 +39,11 @@ void BM_PerFrameCallbacks_BaselinePlainVirtualLoop(benchmark::State& state) {
     rt.AddSceneToBuild("main", nullptr);
     rt.LoadSceneNow(0);
     std::vector<engine::Component*> items;
-    for (int i = 0; i < kCount; ++i) items.push_back(&rt.CreateObject("o").AddComponent<Ticker>());
+    for (int i = 0; i < kCount; ++i)
+        items.push_back(&rt.CreateObject("o").AddComponent<Ticker>());
     for (auto _ : state) {
-        for (engine::Component* c : items) c->Update();
+        for (engine::Component* c : items)
+            c->Update();
         benchmark::ClobberMemory();
     }
     state.counters["ns_per_component"] =
@@ -64,9 +67,11 @@ void BM_ResumeWaitingRoutines(benchmark::State& state) {
     rt.AddSceneToBuild("main", nullptr);
     rt.LoadSceneNow(0);
     auto& w = rt.CreateObject("w").AddComponent<Waiter>();
-    for (int i = 0; i < kCount; ++i) w.StartRoutine(w.Loop());
+    for (int i = 0; i < kCount; ++i)
+        w.StartRoutine(w.Loop());
     rt.Step();
-    for (auto _ : state) rt.routines().ResumeFrameWaits(), rt.time().BeginFrame(1.0 / 60.0);
+    for (auto _ : state)
+        rt.routines().ResumeFrameWaits(), rt.time().BeginFrame(1.0 / 60.0);
     state.counters["ns_per_routine"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -77,7 +82,8 @@ void BM_ResumeWaitingRoutines_BaselineEmptyFrame(benchmark::State& state) {
     engine::Runtime rt;
     rt.AddSceneToBuild("main", nullptr);
     rt.LoadSceneNow(0);
-    for (auto _ : state) rt.Step();
+    for (auto _ : state)
+        rt.Step();
 }
 BENCHMARK(BM_ResumeWaitingRoutines_BaselineEmptyFrame);
 
@@ -107,9 +113,11 @@ BENCHMARK(BM_EventRaise4Handlers);
 void BM_EventRaise4Handlers_BaselineStdFunctionVector(benchmark::State& state) {
     std::vector<Handler> hs(4);
     std::vector<std::function<void(int)>> fns;
-    for (auto& h : hs) fns.emplace_back([&h](int v) { h.On(v); });
+    for (auto& h : hs)
+        fns.emplace_back([&h](int v) { h.On(v); });
     for (auto _ : state) {
-        for (auto& f : fns) f(1);
+        for (auto& f : fns)
+            f(1);
         benchmark::ClobberMemory();
     }
 }

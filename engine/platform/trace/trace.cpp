@@ -1,11 +1,11 @@
 #include "engine/platform/trace/trace.hpp"
 
+#include "engine/scene/runtime.hpp"
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-
-#include "engine/scene/runtime.hpp"
 
 namespace engine {
 
@@ -25,7 +25,8 @@ void Trace::Write(const std::string& type, Record fields) {
     // Milliseconds precision keeps traces readable and identical across runs.
     line["t"] = std::round(runtime_.time().GameTime() * 1000.0) / 1000.0;
     line["type"] = type;
-    for (auto& [key, value] : fields.items()) line[key] = std::move(value);
+    for (auto& [key, value] : fields.items())
+        line[key] = std::move(value);
     if (listener_) listener_(line);
     if (file_.is_open()) {
         file_ << line.dump() << '\n';

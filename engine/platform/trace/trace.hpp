@@ -5,16 +5,15 @@
 
 #include <fstream>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 
 class Runtime;
 
 class Trace {
-public:
+  public:
     using Record = nlohmann::ordered_json;
 
     explicit Trace(Runtime& runtime) : runtime_(runtime) {}
@@ -30,9 +29,11 @@ public:
     void Event(const std::string& name, Record args = Record::array());
 
     // Also hands every stamped record to a listener (tests, the script's `until`).
-    void SetListener(std::function<void(const Record&)> listener) { listener_ = std::move(listener); }
+    void SetListener(std::function<void(const Record&)> listener) {
+        listener_ = std::move(listener);
+    }
 
-private:
+  private:
     Runtime& runtime_;
     std::ofstream file_;
     std::function<void(const Record&)> listener_;

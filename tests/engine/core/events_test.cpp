@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/events/event.hpp"
 #include "recorder.hpp"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "recorder.hpp"
+
+#include <gtest/gtest.h>
 
 using test::Journal;
 using test::Recorder;
@@ -28,7 +28,8 @@ TEST_P(Lifecycle, CallbacksArriveInOrder) {
 std::vector<LifecycleCase> Cases() {
     return {
         {"CreatedActive",
-         [](World& w, Journal& j) { w.rt.CreateObject("a").AddComponent<Recorder>(j, "a"); }, 2,
+         [](World& w, Journal& j) { w.rt.CreateObject("a").AddComponent<Recorder>(j, "a"); },
+         2,
          {"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:Update",
           "a:LateUpdate"}},
         {"CreatedInactiveWakesOnActivation",
@@ -39,7 +40,8 @@ std::vector<LifecycleCase> Cases() {
              j.push_back("activate");
              o.SetActive(true);
          },
-         1, {"activate", "a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}},
+         1,
+         {"activate", "a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate"}},
         {"DisabledComponentWakesButDoesNotStart",
          [](World& w, Journal& j) {
              auto& o = w.rt.CreateObject("a");
@@ -47,7 +49,8 @@ std::vector<LifecycleCase> Cases() {
              o.AddComponent<Recorder>(j, "a").SetEnabled(false);
              o.SetActive(true);
          },
-         2, {"a:Awake"}},
+         2,
+         {"a:Awake"}},
         {"CreatedDuringUpdateStartsNextFrame",
          [](World& w, Journal& j) {
              auto& host = w.rt.CreateObject("host").AddComponent<Recorder>(j, "h");
@@ -82,18 +85,20 @@ std::vector<LifecycleCase> Cases() {
              };
          },
          2,
-         {"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "c:Awake", "c:OnEnable", "a:Start",
-          "b:Start", "c:Start", "a:Update", "b:Update", "c:Update", "a:LateUpdate",
-          "b:LateUpdate", "c:LateUpdate", "b:OnDisable", "c:OnDisable", "b:OnDestroy",
-          "c:OnDestroy", "a:Update", "a:LateUpdate"}},
+         {"a:Awake",     "a:OnEnable",  "b:Awake",      "b:OnEnable",   "c:Awake",
+          "c:OnEnable",  "a:Start",     "b:Start",      "c:Start",      "a:Update",
+          "b:Update",    "c:Update",    "a:LateUpdate", "b:LateUpdate", "c:LateUpdate",
+          "b:OnDisable", "c:OnDisable", "b:OnDestroy",  "c:OnDestroy",  "a:Update",
+          "a:LateUpdate"}},
         {"DisableThenEnableComponent",
          [](World& w, Journal& j) {
              auto& a = w.rt.CreateObject("a").AddComponent<Recorder>(j, "a");
              a.SetEnabled(false);
              a.SetEnabled(true);
          },
-         1, {"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update",
-             "a:LateUpdate"}},
+         1,
+         {"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnEnable", "a:Start", "a:Update",
+          "a:LateUpdate"}},
         {"SceneBuildWakesAfterTheWholeTreeExists",
          [](World& w, Journal& j) {
              w.rt.AddSceneToBuild("level", [&j](engine::Scene& s) {
@@ -104,7 +109,8 @@ std::vector<LifecycleCase> Cases() {
              });
              w.rt.LoadSceneNow(1);
          },
-         0, {"built x", "built y", "x:Awake", "x:OnEnable", "y:Awake", "y:OnEnable"}},
+         0,
+         {"built x", "built y", "x:Awake", "x:OnEnable", "y:Awake", "y:OnEnable"}},
     };
 }
 
@@ -181,7 +187,7 @@ TEST(Lifecycle, FindsByTagTypeAndChildren) {
 }
 
 class Counter : public engine::Cloneable<Counter> {
-public:
+  public:
     int value = 0;
 };
 

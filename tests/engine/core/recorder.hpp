@@ -1,18 +1,18 @@
 #pragma once
 // A component that writes each callback it receives into a shared journal.
 
+#include "engine/scene/runtime.hpp"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "engine/scene/runtime.hpp"
 
 namespace test {
 
 using Journal = std::vector<std::string>;
 
 class Recorder : public engine::Component {
-public:
+  public:
     Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
     void Awake() override { Note("Awake"); }
@@ -28,7 +28,7 @@ public:
 
     std::function<void()> onUpdate;
 
-private:
+  private:
     void Note(const char* what) { journal_.push_back(label_ + ":" + what); }
     Journal& journal_;
     std::string label_;

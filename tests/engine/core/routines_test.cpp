@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/log.hpp"
 #include "recorder.hpp"
+
+#include <gtest/gtest.h>
 
 using engine::Routine;
 
 namespace {
 
 class Host : public engine::Component {
-public:
+  public:
     std::vector<std::string> log;
     void Update() override { log.push_back("Update@" + std::to_string(time().FrameCount())); }
     void LateUpdate() override { log.push_back("Late@" + std::to_string(time().FrameCount())); }
@@ -50,54 +50,54 @@ TEST_P(Waits, ResumeInTheExpectedFrame) {
     w.rt.time().SetTimeScale(GetParam().timeScale);
     w.rt.Step(); // frame 1: start from inside a frame, as game code does
     host.StartRoutine(GetParam().routine(*this, resumedAt));
-    for (int i = 0; i < 200 && resumedAt < 0; ++i) w.rt.Step();
+    for (int i = 0; i < 200 && resumedAt < 0; ++i)
+        w.rt.Step();
     EXPECT_EQ(resumedAt, GetParam().expectedFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Waits,
-    ::testing::Values(
-        WaitCase{"NextFrame",
-                 [](Fixture& f, std::int64_t& at) -> Routine {
-                     co_await engine::WaitNextFrame{};
-                     at = f.Frame();
-                 },
-                 1.0f, 2},
-        WaitCase{"ZeroSecondsIsOneFrame",
-                 [](Fixture& f, std::int64_t& at) -> Routine {
-                     co_await engine::WaitSeconds{0.0f};
-                     at = f.Frame();
-                 },
-                 1.0f, 2},
-        // 0.5 s at 1/60 s a frame: game time reaches 1/60 + 0.5 in frame 31.
-        WaitCase{"HalfASecond",
-                 [](Fixture& f, std::int64_t& at) -> Routine {
-                     co_await engine::WaitSeconds{0.5f};
-                     at = f.Frame();
-                 },
-                 1.0f, 31},
-        WaitCase{"SecondsFollowTheTimeScale",
-                 [](Fixture& f, std::int64_t& at) -> Routine {
-                     co_await engine::WaitSeconds{0.5f};
-                     at = f.Frame();
-                 },
-                 0.5f, 61},
-        WaitCase{"UntilIsTestedFromTheNextFrame",
-                 [](Fixture& f, std::int64_t& at) -> Routine {
-                     co_await engine::WaitUntil{[] { return true; }};
-                     at = f.Frame();
-                 },
-                 1.0f, 2},
-        WaitCase{"ChildRoutine",
-                 [](Fixture& f, std::int64_t& at) -> Routine {
-                     co_await [](Fixture& g) -> Routine {
-                         co_await engine::WaitNextFrame{};
-                         co_await engine::WaitNextFrame{};
-                         (void)g;
-                     }(f);
-                     at = f.Frame();
-                 },
-                 1.0f, 3}),
+    ::testing::Values(WaitCase{"NextFrame",
+                               [](Fixture& f, std::int64_t& at) -> Routine {
+                                   co_await engine::WaitNextFrame{};
+                                   at = f.Frame();
+                               },
+                               1.0f, 2},
+                      WaitCase{"ZeroSecondsIsOneFrame",
+                               [](Fixture& f, std::int64_t& at) -> Routine {
+                                   co_await engine::WaitSeconds{0.0f};
+                                   at = f.Frame();
+                               },
+                               1.0f, 2},
+                      // 0.5 s at 1/60 s a frame: game time reaches 1/60 + 0.5 in frame 31.
+                      WaitCase{"HalfASecond",
+                               [](Fixture& f, std::int64_t& at) -> Routine {
+                                   co_await engine::WaitSeconds{0.5f};
+                                   at = f.Frame();
+                               },
+                               1.0f, 31},
+                      WaitCase{"SecondsFollowTheTimeScale",
+                               [](Fixture& f, std::int64_t& at) -> Routine {
+                                   co_await engine::WaitSeconds{0.5f};
+                                   at = f.Frame();
+                               },
+                               0.5f, 61},
+                      WaitCase{"UntilIsTestedFromTheNextFrame",
+                               [](Fixture& f, std::int64_t& at) -> Routine {
+                                   co_await engine::WaitUntil{[] { return true; }};
+                                   at = f.Frame();
+                               },
+                               1.0f, 2},
+                      WaitCase{"ChildRoutine",
+                               [](Fixture& f, std::int64_t& at) -> Routine {
+                                   co_await [](Fixture& g) -> Routine {
+                                       co_await engine::WaitNextFrame{};
+                                       co_await engine::WaitNextFrame{};
+                                       (void)g;
+                                   }(f);
+                                   at = f.Frame();
+                               },
+                               1.0f, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Fixture, EndOfFrameRunsAfterLateUpdate) {
@@ -112,8 +112,8 @@ TEST_F(Fixture, EndOfFrameRunsAfterLateUpdate) {
     w.rt.Step();
     w.rt.Step();
     // Started during frame 1 (outside its callbacks), so its end-of-frame wait is frame 2's.
-    EXPECT_EQ(host.log, (std::vector<std::string>{"Update@2", "Late@2", "EndOfFrame@2",
-                                                  "Update@3", "Next@3", "Late@3"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"Update@2", "Late@2", "EndOfFrame@2", "Update@3",
+                                                  "Next@3", "Late@3"}));
 }
 
 TEST_F(Fixture, DeactivationStopsButDisablingDoesNot) {

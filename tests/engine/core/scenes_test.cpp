@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/log.hpp"
 #include "recorder.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,7 +11,8 @@ struct Scenes : ::testing::Test {
     Scenes() {
         for (const char* name : {"main", "one", "two", "store"}) {
             rt.AddSceneToBuild(name, [this, name](engine::Scene& s) {
-                s.CreateObject(std::string(name) + "-obj").AddComponent<test::Recorder>(journal, name);
+                s.CreateObject(std::string(name) + "-obj")
+                    .AddComponent<test::Recorder>(journal, name);
             });
         }
         rt.LoadSceneNow(0);
@@ -19,7 +20,8 @@ struct Scenes : ::testing::Test {
     }
     std::vector<std::string> Loaded() {
         std::vector<std::string> out;
-        for (int i = 0; i < rt.sceneCount(); ++i) out.push_back(rt.GetSceneAt(i).name());
+        for (int i = 0; i < rt.sceneCount(); ++i)
+            out.push_back(rt.GetSceneAt(i).name());
         return out;
     }
 };

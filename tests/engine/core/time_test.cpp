@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "recorder.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 

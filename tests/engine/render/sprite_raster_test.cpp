@@ -65,7 +65,8 @@ TEST(SpriteRaster, GradientsRunFromTheirFirstToTheirSecondColour) {
 
 TEST(SpriteRaster, EveryIconHasInkAndClearCorners) {
     for (int k = 0; k <= static_cast<int>(IconKind::Diamond); ++k) {
-        const Image icon = RasterizeSprite(Sprite::Icon(std::string(IconKindName(static_cast<IconKind>(k))), 64));
+        const Image icon =
+            RasterizeSprite(Sprite::Icon(std::string(IconKindName(static_cast<IconKind>(k))), 64));
         float ink = 0.0f;
         for (std::size_t i = 3; i < icon.rgba.size(); i += 4)
             ink += icon.rgba[i] / 255.0f;

@@ -9,7 +9,9 @@
 
 namespace engine::test {
 
-inline std::string ReadBytes(const std::filesystem::path& path) { return support::ReadFile(path); }
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    return support::ReadFile(path);
+}
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     support::WriteFile(path, bytes);
 }

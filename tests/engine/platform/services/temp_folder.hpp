@@ -8,7 +8,9 @@
 
 namespace engine::test {
 
-inline std::string ReadText(const std::filesystem::path& path) { return support::ReadFile(path); }
+inline std::string ReadText(const std::filesystem::path& path) {
+    return support::ReadFile(path);
+}
 
 class TempFolder : public support::TempFolderTest {
   protected:

@@ -13,6 +13,12 @@ struct StoreSkinData {
     int ADSkinCountToWatch = 2;
     int DiamondCost = 200;
     int SkinUsedByNow = 0;
+
+    // Put a skin on (SkinUsedByNow 0, 1 or 2) and write the saved record at once: the record
+    // is edited in place, so no stored value reports the change by itself.
+    void UseFreeSkin();
+    void UseDiamondSkin();
+    void UseADSkin();
 };
 
 } // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// Small builders for the progression subsystem's interface (the upgrade panel, the HUD's store
+// button, the store screen): placed elements, labels with a drop shadow that keeps them
+// readable over the 3D scene, and the look shared by their buttons.
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/sprite.hpp"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+
+namespace game::meta_ui {
+
+// Colours of the progression screens.
+inline constexpr engine::Color kCard = engine::Color::Rgb(20, 26, 48, 205);
+inline constexpr engine::Color kCardEdge = engine::Color::Rgb(255, 255, 255, 60);
+inline constexpr engine::Color kBuy = engine::Color::Rgb(60, 185, 90);
+inline constexpr engine::Color kWatch = engine::Color::Rgb(245, 150, 30);
+inline constexpr engine::Color kStore = engine::Color::Rgb(150, 80, 220);
+inline constexpr engine::Color kQuit = engine::Color::Rgb(225, 70, 70);
+inline constexpr engine::Color kText = engine::Color::White();
+inline constexpr engine::Color kShadow = engine::Color::Rgb(0, 0, 0, 150);
+inline constexpr engine::Color kCurrency = engine::Color::Rgb(90, 220, 255);
+inline constexpr engine::Color kVideo = engine::Color::White();
+
+// The pay icons: the currency (a diamond) and a rewarded video (a play sign).
+engine::Sprite CurrencySprite();
+engine::Sprite VideoSprite();
+
+// A child laid out in `parent`: anchored at one point (fractions of the parent), its centre
+// `position` units from there, `size` units big.
+engine::GameObject& Place(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
+                          engine::Vec2 position, engine::Vec2 size);
+// A child covering `parent`, inset by `inset` units on every side.
+engine::GameObject& Fill(engine::GameObject& parent, std::string name, float inset = 0.0f);
+
+engine::ui::Image& AddImage(engine::GameObject& object, engine::Sprite sprite,
+                            engine::Color color = engine::Color::White(), bool takesPointer = true);
+engine::ui::Text& AddText(engine::GameObject& object, std::string text, float fontSize,
+                          engine::Color color = kText);
+
+// A label and its shadow filling `parent`: the shadow `name1` (drawn first, a little lower),
+// then `name` on top. Both are returned so a component can keep them in step.
+struct LabelPair {
+    engine::ui::Text* label = nullptr;
+    engine::ui::Text* shadow = nullptr;
+};
+LabelPair ShadowedLabel(engine::GameObject& parent, const std::string& name,
+                        const std::string& name1, std::string text, float fontSize);
+// A single shadowed label nobody changes.
+void Caption(engine::GameObject& parent, const std::string& name, std::string text, float fontSize);
+
+// A rounded button of `color` (its disabled look is greyed and half clear).
+engine::ui::Button& AddRoundButton(engine::GameObject& object, engine::Color color);
+
+} // namespace game::meta_ui

@@ -24,8 +24,7 @@ void RegisterBuildList(engine::Runtime& runtime, const game::GameServices& servi
     for (const auto& file : files)
         runtime.AddSceneToBuild(fmt::format("Level_{}", file.stem().string()),
                                 game::level::LevelSceneFromFile(file, file.string()));
-    runtime.AddSceneToBuild(std::string(game::kStoreSceneName),
-                            [](engine::Scene& scene) { game::BuildStoreScene(scene); });
+    runtime.AddSceneToBuild(std::string(game::kStoreSceneName), game::StoreSceneBuilder(services));
 }
 
 } // namespace app

@@ -17,9 +17,9 @@ struct StoreLayout {
     static constexpr float diamondSkinAngle = 120.0f;
     static constexpr float adSkinAngle = -120.0f;
     // The store camera, relative to the centre, and the point it looks at.
-    static constexpr engine::Vec3 cameraOffset{0.0f, 2.4f, -6.5f};
-    static constexpr engine::Vec3 lookAtOffset{0.0f, 1.1f, 0.0f};
-    static constexpr float fieldOfView = 45.0f;
+    static constexpr engine::Vec3 cameraOffset{0.0f, 4.0f, -13.0f};
+    static constexpr engine::Vec3 lookAtOffset{0.0f, 0.6f, 0.0f};
+    static constexpr float fieldOfView = 34.0f;
 
     // Where a skin stands on the unturned turntable (turntable space) so that turning the
     // turntable to `frontAngle` brings it to the front.

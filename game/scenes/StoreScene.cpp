@@ -4,8 +4,12 @@
 
 namespace game {
 
-void BuildStoreScene(engine::Scene& scene) {
-    AssembleStore(scene);
+void BuildStoreScene(engine::Scene& scene, const GameServices& services) {
+    AssembleStore(scene, services.ads);
+}
+
+engine::SceneBuilder StoreSceneBuilder(GameServices services) {
+    return [services](engine::Scene& scene) { BuildStoreScene(scene, services); };
 }
 
 } // namespace game

@@ -50,7 +50,8 @@ struct DirectorWorld {
     explicit DirectorWorld(int levels = 2) {
         for (int i = 1; i <= levels; ++i)
             w.rt.AddSceneToBuild(fmt::format("Level{}", i), BuildLevelWithCameras);
-        w.rt.AddSceneToBuild(std::string(game::kStoreSceneName), game::BuildStoreScene);
+        w.rt.AddSceneToBuild(std::string(game::kStoreSceneName),
+                             game::StoreSceneBuilder(w.fakes.services()));
     }
 
     game::CameraController& director() const { return *game::CameraController::Instance(); }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <vector>
 
 namespace engine::render {
 namespace {
@@ -111,7 +113,8 @@ std::vector<float> RoundedAxis(float half, float radius, int segments) {
 
 std::string_view MeshKindName(MeshKind kind) {
     static constexpr std::array<std::string_view, kMeshKindCount> names{
-        "box", "rounded box", "sphere", "capsule", "cylinder", "cone", "octahedron", "plane"};
+        "box",        "rounded box", "sphere", "capsule", "cylinder", "cone",
+        "octahedron", "plane",       "torus",  "wedge",   "frustum"};
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -291,6 +294,53 @@ MeshData MakePlane(Vec2 size, int subdivisions) {
     return mesh;
 }
 
+MeshData MakeTorus(float radius, float tubeRadius, int slices, int tubeSlices) {
+    tubeSlices = std::max(tubeSlices, 3);
+    // The tube's circle as a profile, revolved: its first and last points meet, closing it.
+    std::vector<ProfilePoint> profile;
+    for (int i = 0; i <= tubeSlices; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(tubeSlices);
+        profile.push_back({radius + tubeRadius * std::cos(a), tubeRadius * std::sin(a), std::cos(a),
+                           std::sin(a)});
+    }
+    MeshData mesh;
+    Revolve(mesh, profile, std::max(slices, 3));
+    return mesh;
+}
+
+MeshData MakeWedge(Vec3 size) {
+    const Vec3 h = glm::abs(size) * 0.5f;
+    MeshData mesh;
+    // Each face has its own corners, so its normal is flat.
+    const auto face = [&](Vec3 normal, std::initializer_list<Vec3> corners) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (const Vec3& c : corners)
+            mesh.vertices.push_back({c, normal, {c.x / (2 * h.x) + 0.5f, c.z / (2 * h.z) + 0.5f}});
+        for (std::uint32_t k = 1; k + 1 < corners.size(); ++k)
+            AddTriangle(mesh, first, first + k, first + k + 1);
+    };
+    const Vec3 slope = glm::normalize(Vec3{0.0f, 2 * h.z, 2 * h.y});
+    face({0, -1, 0}, {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}});
+    face({0, 0, -1}, {{-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}});
+    face(slope, {{-h.x, h.y, -h.z}, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, -h.z}});
+    for (const float side : {-1.0f, 1.0f})
+        face({side, 0, 0},
+             {{side * h.x, -h.y, -h.z}, {side * h.x, -h.y, h.z}, {side * h.x, h.y, -h.z}});
+    return mesh;
+}
+
+MeshData MakeFrustum(float bottomRadius, float topRadius, float height, int slices) {
+    slices = std::max(slices, 3);
+    const float h = height * 0.5f;
+    // The side's normal leans by the taper: perpendicular to the line from rim to rim.
+    const Vec2 n = glm::normalize(Vec2{height, bottomRadius - topRadius});
+    MeshData mesh;
+    Revolve(mesh, {{bottomRadius, -h, n.x, n.y}, {topRadius, h, n.x, n.y}}, slices);
+    Cap(mesh, topRadius, h, 1.0f, slices);
+    Cap(mesh, bottomRadius, -h, -1.0f, slices);
+    return mesh;
+}
+
 MeshData MakePrimitive(MeshKind kind) {
     switch (kind) {
     case MeshKind::Box:
@@ -309,6 +359,12 @@ MeshData MakePrimitive(MeshKind kind) {
         return MakeOctahedron();
     case MeshKind::Plane:
         return MakePlane();
+    case MeshKind::Torus:
+        return MakeTorus();
+    case MeshKind::Wedge:
+        return MakeWedge();
+    case MeshKind::Frustum:
+        return MakeFrustum();
     }
     return MakeBox();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Meshes made in code. Each is centred at the origin; the defaults fit a unit cube, except the
-// capsule and the cylinder, which stand 2 tall (diameter 1). The plane lies in XZ facing +y.
+// capsule and the cylinder, which stand 2 tall (diameter 1), and the torus, a ring 1 across and
+// a quarter as thick. The plane lies in XZ facing +y.
 
 #include "engine/render/mesh_data.hpp"
 
@@ -8,9 +9,22 @@
 
 namespace engine::render {
 
-enum class MeshKind { Box, RoundedBox, Sphere, Capsule, Cylinder, Cone, Octahedron, Plane };
+// New kinds go at the end: a kind's number is its built-in mesh id (BuiltinMesh).
+enum class MeshKind {
+    Box,
+    RoundedBox,
+    Sphere,
+    Capsule,
+    Cylinder,
+    Cone,
+    Octahedron,
+    Plane,
+    Torus,
+    Wedge,
+    Frustum
+};
 
-inline constexpr int kMeshKindCount = 8;
+inline constexpr int kMeshKindCount = 11;
 
 std::string_view MeshKindName(MeshKind kind);
 
@@ -28,6 +42,16 @@ MeshData MakeCylinder(float radius = 0.5f, float height = 2.0f, int slices = 16)
 MeshData MakeCone(float radius = 0.5f, float height = 1.0f, int slices = 16);
 MeshData MakeOctahedron(float radius = 0.5f);
 MeshData MakePlane(Vec2 size = Vec2{1.0f}, int subdivisions = 1);
+// A ring around the y axis: `radius` from the axis to the middle of its tube of `tubeRadius`.
+MeshData MakeTorus(float radius = 0.375f, float tubeRadius = 0.125f, int slices = 20,
+                   int tubeSlices = 8);
+// A ramp: a box whose top face has shrunk to its back edge (at -z), so the slope faces up and
+// forward. Scaled and turned it makes fins, ears, wings and spikes of flat faces.
+MeshData MakeWedge(Vec3 size = Vec3{1.0f});
+// A cone cut short: `bottomRadius` at the bottom, `topRadius` at the top, closed at both ends.
+// Tapered limbs, boot shafts and cuffs; flattened, a cape or a shield.
+MeshData MakeFrustum(float bottomRadius = 0.5f, float topRadius = 0.25f, float height = 1.0f,
+                     int slices = 16);
 
 // The kind's mesh with its default size.
 MeshData MakePrimitive(MeshKind kind);

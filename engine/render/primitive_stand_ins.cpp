@@ -31,9 +31,19 @@ std::vector<PrimitiveStandIn> PrimitiveStandInsWithErrors(MeshKind kind) {
         out.push_back({MakeCone(0.5f, 1.0f, 8), 0.056f});
         out.push_back({MakeCone(0.5f, 1.0f, 6), 0.098f});
         break;
+    case MeshKind::Torus:
+        out.push_back({MakeTorus(0.375f, 0.125f, 12, 6), 0.051f});
+        out.push_back({MakeTorus(0.375f, 0.125f, 10, 5), 0.081f});
+        out.push_back({MakeTorus(0.375f, 0.125f, 8, 4), 0.121f});
+        break;
+    case MeshKind::Frustum:
+        out.push_back({MakeFrustum(0.5f, 0.25f, 1.0f, 8), 0.054f});
+        out.push_back({MakeFrustum(0.5f, 0.25f, 1.0f, 6), 0.095f});
+        break;
     case MeshKind::Box:
     case MeshKind::Octahedron:
     case MeshKind::Plane:
+    case MeshKind::Wedge:
         break;
     }
     return out;

@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PrimitiveMeshTest,
                                          PrimitiveCase{MeshKind::Cylinder, Vec3{1.0f, 2.0f, 1.0f}},
                                          PrimitiveCase{MeshKind::Cone, Vec3{1.0f}},
                                          PrimitiveCase{MeshKind::Octahedron, Vec3{1.0f}},
-                                         PrimitiveCase{MeshKind::Plane, Vec3{1.0f, 0.0f, 1.0f}}),
+                                         PrimitiveCase{MeshKind::Plane, Vec3{1.0f, 0.0f, 1.0f}},
+                                         PrimitiveCase{MeshKind::Torus, Vec3{1.0f, 0.25f, 1.0f}},
+                                         PrimitiveCase{MeshKind::Wedge, Vec3{1.0f}},
+                                         PrimitiveCase{MeshKind::Frustum, Vec3{1.0f}}),
                          [](const testing::TestParamInfo<PrimitiveCase>& info) {
                              std::string name(MeshKindName(info.param.kind));
                              std::erase(name, ' ');
@@ -52,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PrimitiveMeshTest,
 TEST(PrimitiveMeshes, ClosedShapesHaveNoOpenEdges) {
     for (const MeshKind kind :
          {MeshKind::Box, MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule,
-          MeshKind::Cylinder, MeshKind::Cone, MeshKind::Octahedron}) {
+          MeshKind::Cylinder, MeshKind::Cone, MeshKind::Octahedron, MeshKind::Torus,
+          MeshKind::Wedge, MeshKind::Frustum}) {
         SCOPED_TRACE(MeshKindName(kind));
         testing_support::ExpectClosed(MakePrimitive(kind));
     }
@@ -94,6 +98,48 @@ TEST(PrimitiveMeshes, BevelledBoxCutsEdgesAndCornersOnTheFacesCorners) {
     testing_support::ExpectClosed(MakeBevelledBox(Vec3{1.0f, 0.2f, 1.0f}, 5.0f));
 }
 
+// The shapes whose form is more than their size: the wedge's slope, the frustum's taper, the
+// torus's hole.
+TEST(PrimitiveMeshes, WedgeSlopesFromItsTopBackEdgeToItsBottomFront) {
+    const MeshData mesh = MakeWedge(Vec3{2.0f, 1.0f, 4.0f});
+    EXPECT_EQ(mesh.TriangleCount(), 3u * 2 + 2);
+    for (const Vertex& v : mesh.vertices) {
+        if (v.position.y > 0.49f) {
+            EXPECT_NEAR(v.position.z, -2.0f, 1e-5f) << "the top is only at the back";
+        }
+        if (v.normal.y > 0.0f && v.normal.z > 0.0f) {
+            // On the slope: y falls from 0.5 at the back to -0.5 at the front.
+            EXPECT_NEAR(v.position.y, 0.5f - (v.position.z + 2.0f) / 4.0f, 1e-5f);
+            EXPECT_NEAR(v.normal.z / v.normal.y, 1.0f / 4.0f, 1e-5f);
+        }
+    }
+}
+
+TEST(PrimitiveMeshes, FrustumTapersFromItsBottomRadiusToItsTop) {
+    const MeshData mesh = MakeFrustum(0.5f, 0.2f, 1.0f, 12);
+    for (const Vertex& v : mesh.vertices) {
+        const float r = glm::length(Vec2{v.position.x, v.position.z});
+        if (r < 0.01f) continue; // a cap's centre
+        if (v.position.y > 0.49f) {
+            EXPECT_NEAR(r, 0.2f, 1e-5f);
+        } else {
+            EXPECT_NEAR(r, 0.5f, 1e-5f);
+        }
+    }
+}
+
+TEST(PrimitiveMeshes, TorusLeavesItsMiddleOpen) {
+    const MeshData mesh = MakeTorus(0.4f, 0.1f, 16, 8);
+    for (const Vertex& v : mesh.vertices) {
+        const float r = glm::length(Vec2{v.position.x, v.position.z});
+        EXPECT_GE(r, 0.3f - 1e-5f);
+        EXPECT_LE(r, 0.5f + 1e-5f);
+        // Every normal points away from the tube's middle circle.
+        const Vec3 middle = Vec3{v.position.x, 0.0f, v.position.z} * (0.4f / r);
+        EXPECT_NEAR(glm::dot(v.normal, glm::normalize(v.position - middle)), 1.0f, 1e-4f);
+    }
+}
+
 TEST(MeshLibrary, BuiltinsHaveFixedIdsAndAddedMeshesGetNewOnes) {
     MeshLibrary library;
     for (int k = 0; k < kMeshKindCount; ++k) {
@@ -110,15 +156,17 @@ TEST(MeshLibrary, BuiltinsHaveFixedIdsAndAddedMeshesGetNewOnes) {
 
 TEST(MeshLibrary, CurvedPrimitivesHaveCoarserStandInsAndFlatOnesNone) {
     MeshLibrary library;
-    for (const MeshKind kind : {MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule,
-                                MeshKind::Cylinder, MeshKind::Cone}) {
+    for (const MeshKind kind :
+         {MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
+          MeshKind::Cone, MeshKind::Torus, MeshKind::Frustum}) {
         const MeshId id = BuiltinMesh(kind);
         const MeshId coarse = library.Coarse(id);
         ASSERT_NE(coarse, id) << MeshKindName(kind);
         EXPECT_LE(library.Find(coarse)->TriangleCount() * 2, library.Find(id)->TriangleCount())
             << MeshKindName(kind);
     }
-    for (const MeshKind kind : {MeshKind::Box, MeshKind::Octahedron, MeshKind::Plane}) {
+    for (const MeshKind kind :
+         {MeshKind::Box, MeshKind::Octahedron, MeshKind::Plane, MeshKind::Wedge}) {
         EXPECT_EQ(library.Coarse(BuiltinMesh(kind)), BuiltinMesh(kind));
     }
     const MeshId custom = library.Add(MakeSphere(1.0f, 32, 32), MakeSphere(1.0f, 6, 4));

@@ -33,7 +33,8 @@ TEST_P(PrimitiveStandInTest, CheaperEachStepAndNoFurtherFromTheShapeThanClaimed)
 
 INSTANTIATE_TEST_SUITE_P(CurvedKinds, PrimitiveStandInTest,
                          testing::Values(MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule,
-                                         MeshKind::Cylinder, MeshKind::Cone),
+                                         MeshKind::Cylinder, MeshKind::Cone, MeshKind::Torus,
+                                         MeshKind::Frustum),
                          [](const testing::TestParamInfo<MeshKind>& info) {
                              std::string name(MeshKindName(info.param));
                              std::erase(name, ' ');
@@ -43,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(CurvedKinds, PrimitiveStandInTest,
 TEST(PrimitiveStandIns, TheLibraryDrawsEachJustBelowTheSizeItsErrorAllows) {
     MeshLibrary library;
     const auto triangles = [&](MeshId id) { return library.Find(id)->TriangleCount(); };
-    for (const MeshKind kind : {MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule,
-                                MeshKind::Cylinder, MeshKind::Cone}) {
+    for (const MeshKind kind :
+         {MeshKind::RoundedBox, MeshKind::Sphere, MeshKind::Capsule, MeshKind::Cylinder,
+          MeshKind::Cone, MeshKind::Torus, MeshKind::Frustum}) {
         SCOPED_TRACE(MeshKindName(kind));
         const MeshId id = BuiltinMesh(kind);
         std::size_t finer = MakePrimitive(kind).TriangleCount();
@@ -56,7 +58,8 @@ TEST(PrimitiveStandIns, TheLibraryDrawsEachJustBelowTheSizeItsErrorAllows) {
             finer = s.mesh.TriangleCount();
         }
     }
-    for (const MeshKind kind : {MeshKind::Box, MeshKind::Octahedron, MeshKind::Plane})
+    for (const MeshKind kind :
+         {MeshKind::Box, MeshKind::Octahedron, MeshKind::Plane, MeshKind::Wedge})
         EXPECT_TRUE(PrimitiveStandInsWithErrors(kind).empty()) << MeshKindName(kind);
 }
 

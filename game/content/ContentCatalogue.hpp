@@ -42,6 +42,9 @@ struct LookOptions {
     engine::Vec3 offset{0.0f};                    // blocks: where under the parent
     engine::Vec3 size{1.0f};                      // blocks: the size the level gives
     engine::Color color = engine::Color::White(); // blocks: the colour the level gives
+    // Hero content: where to list the objects whose mesh renderers wear the hero's skin
+    // material (a piece's RendererToChangeSkin); left out, nothing is listed.
+    std::vector<engine::GameObject*>* skinRenderers = nullptr;
 };
 
 // Builds under `under` (children and components); never changes `under` itself.

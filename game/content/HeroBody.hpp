@@ -34,14 +34,17 @@ struct HeroSlotParts {
     // An extra piece shown while the slot holds a part (a cape's clasp, a helmet's crest); may
     // be null.
     engine::GameObject* cap = nullptr;
-    // The objects carrying mesh renderers that take the hero's skin material.
+    // The objects carrying mesh renderers that take the hero's skin material: the suit-coloured
+    // meshes of every stage, of the second look and of the CAP. Built in a skin, they already
+    // wear HeroSkins(hero)'s material of that skin.
     std::vector<engine::GameObject*> skinRenderers;
 };
 
 struct HeroBodyParts {
     engine::GameObject* root = nullptr; // "Body", under the object given to the builder
     engine::PuppetRig rig;              // every muscle's bone, and the chain ends
-    // The bare body's look: entry 0 is shown while the body is bare.
+    // The bare body's look, one holder per bone that carries bare meshes: all are shown while
+    // the body is bare (the bare-body controller's EnableAllHumanParts) and hidden together.
     std::vector<engine::GameObject*> bareBody;
     std::vector<HeroSlotParts> slots;            // in the order asked for
     engine::GameObject* diamondAnchor = nullptr; // where collected diamonds fly

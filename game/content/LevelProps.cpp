@@ -2,7 +2,7 @@
 
 #include "engine/render_scene/blob_shadow_caster.hpp"
 #include "engine/scene/game_object.hpp"
-#include "game/content/HeroLooks.hpp"
+#include "game/content/HeroStyle.hpp"
 #include "game/content/MeshPieces.hpp"
 
 #include <algorithm>

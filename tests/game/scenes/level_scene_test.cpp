@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render_scene/mesh_renderer.hpp"
 #include "game/camera/LevelCameraController.hpp"
-#include "game/content/HeroLooks.hpp"
+#include "game/content/HeroStyle.hpp"
 #include "game/level/LevelFile.hpp"
 #include "game/scenes/level/LevelInfo.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
@@ -101,17 +101,20 @@ TEST(LevelSceneLooks, EachPieceLookIsBuiltByTheNameTheFileGives) {
         game::level::BuildLevelScene(scene, *load.level, "looks.json");
     });
     ASSERT_NE(rt.LoadSceneNow(0), nullptr);
-    const auto colourOf = [&](const char* look) {
-        const engine::GameObject* mesh =
-            rt.Find("Level")->Find(std::string("Track/Section0/Piece_Head_0/") + look + "/Mesh");
-        EXPECT_NE(mesh, nullptr) << look;
-        return mesh ? mesh->GetComponent<engine::render::MeshRenderer>()->material().baseColor
-                    : engine::Color::Black();
+    // Whether the look shows a hero's suit colour somewhere.
+    const auto shows = [&](const char* look, game::CharacterType hero) {
+        const engine::GameObject* o =
+            rt.Find("Level")->Find(std::string("Track/Section0/Piece_Head_0/") + look);
+        EXPECT_NE(o, nullptr) << look;
+        const auto suit = game::content::PaletteOf(hero).suit;
+        for (const auto* m : o ? o->GetComponentsInChildren<engine::render::MeshRenderer>(true)
+                               : std::vector<engine::render::MeshRenderer*>{})
+            if (m->material().baseColor == suit) return true;
+        return false;
     };
-    const auto korvath = game::content::PaletteOf(game::CharacterType::Korvath).suit;
-    EXPECT_EQ(colourOf("Look_Duskren"), korvath);
-    EXPECT_EQ(colourOf("Look_Korvath"), korvath);
-    EXPECT_NE(game::content::PaletteOf(game::CharacterType::Duskren).suit, korvath);
+    EXPECT_TRUE(shows("Look_Duskren", game::CharacterType::Korvath));
+    EXPECT_TRUE(shows("Look_Korvath", game::CharacterType::Korvath));
+    EXPECT_FALSE(shows("Look_Duskren", game::CharacterType::Duskren));
 }
 
 } // namespace

@@ -4,7 +4,7 @@ namespace game::content {
 
 std::string_view KindName(ContentKind kind) {
     constexpr std::array<std::string_view, kContentKindCount> names{
-        "hero body", "slot look", "piece look", "gate head", "block", "effect"};
+        "hero body", "slot look", "piece look", "gate head", "block", "effect", "animator", "clip"};
     return names[static_cast<std::size_t>(kind)];
 }
 

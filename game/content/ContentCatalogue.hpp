@@ -11,7 +11,9 @@
 //   GateHead  "Korvath"         the head floating above a hero's gate
 //   Block     "rounded_box"     a shape of obstacle layouts and decorations, sized and coloured
 //                               by the options
-//   Effect                      particle effects, by the Parts that play them (none yet)
+//   Effect    "Slot/Get"        particle effects, by the moments that play them (EffectNames.hpp)
+//   Animator  "Hero"            an Animator playing that controller (Animations.hpp)
+//   Clip      "Hero/Run"        a legacy clip player playing that clip (Animations.hpp)
 
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
@@ -30,8 +32,8 @@ class GameObject;
 
 namespace game::content {
 
-enum class ContentKind { Body, SlotLook, Piece, GateHead, Block, Effect };
-inline constexpr std::size_t kContentKindCount = 6;
+enum class ContentKind { Body, SlotLook, Piece, GateHead, Block, Effect, Animator, Clip };
+inline constexpr std::size_t kContentKindCount = 8;
 
 // "hero body", "slot look", ...: how messages name a kind.
 std::string_view KindName(ContentKind kind);

@@ -7,6 +7,7 @@ const ContentCatalogue& GameContent() {
         ContentCatalogue c;
         RegisterHeroContent(c);
         RegisterBlockContent(c);
+        RegisterAnimationContent(c);
         return c;
     }();
     return catalogue;

@@ -15,5 +15,7 @@ const ContentCatalogue& GameContent();
 void RegisterHeroContent(ContentCatalogue& catalogue);
 // The runtime's mesh shapes as blocks, by their names with '_' for spaces ("rounded_box").
 void RegisterBlockContent(ContentCatalogue& catalogue);
+// The animator controllers and clips of the heroes, the enemy and the store (Animations.hpp).
+void RegisterAnimationContent(ContentCatalogue& catalogue);
 
 } // namespace game::content

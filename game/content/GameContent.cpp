@@ -8,6 +8,7 @@ const ContentCatalogue& GameContent() {
         RegisterHeroContent(c);
         RegisterBlockContent(c);
         RegisterAnimationContent(c);
+        RegisterEffectContent(c);
         return c;
     }();
     return catalogue;

@@ -17,5 +17,7 @@ void RegisterHeroContent(ContentCatalogue& catalogue);
 void RegisterBlockContent(ContentCatalogue& catalogue);
 // The animator controllers and clips of the heroes, the enemy and the store (Animations.hpp).
 void RegisterAnimationContent(ContentCatalogue& catalogue);
+// The particle effects the game plays (EffectNames.hpp).
+void RegisterEffectContent(ContentCatalogue& catalogue);
 
 } // namespace game::content

@@ -135,7 +135,8 @@ struct PoseShot {
 };
 
 // A complete hero in each pose the animator reaches, three-quarters from the front.
-bool Poses(engine::render::Renderer& r, const std::filesystem::path& file, CharacterType hero) {
+bool Poses(engine::render::Renderer& r, const std::filesystem::path& file, CharacterType hero,
+           float yaw = 140.0f) {
     const std::vector<PoseShot> shots{
         {"Hero/Idle", 0.0f},      {"Hero/Run", 0.0f},        {"Hero/Run", 0.155f},
         {"Hero/Fly", 0.0f},       {"Hero/Flex", 0.6f},       {"Hero/Flex", 1.6f},
@@ -145,7 +146,7 @@ bool Poses(engine::render::Renderer& r, const std::filesystem::path& file, Chara
     stage.AddFloor({40.0f, 10.0f});
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const HeroBodyParts body =
-            PlaceHero(stage, hero, {RowX(i, shots.size(), 1.9f), 0, 0}, 140.0f, Dress::Complete);
+            PlaceHero(stage, hero, {RowX(i, shots.size(), 1.9f), 0, 0}, yaw, Dress::Complete);
         const engine::ClipPtr clip = game::content::FindClip(shots[i].clip);
         Pose(body.rig, shots[i].clip, shots[i].seconds / clip->duration());
     }
@@ -281,6 +282,8 @@ std::vector<Sheet> Sheets() {
         Make("heads", "the heads above the gates", [](R& r, const Path& f) { return Heads(r, f); }),
         Make("poses", "Korvath in every pose the animator reaches",
              [](R& r, const Path& f) { return Poses(r, f, CharacterType::Korvath); }),
+        Make("poses-side", "Korvath's poses from his right side",
+             [](R& r, const Path& f) { return Poses(r, f, CharacterType::Korvath, 270.0f); }),
         Make("poses-balgrim", "Balgrim in the same poses",
              [](R& r, const Path& f) { return Poses(r, f, CharacterType::Balgrim); }),
         Make("enemy", "the enemy: guard, haymaker, recoil, victory, beside a hero",

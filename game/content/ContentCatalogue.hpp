@@ -11,7 +11,7 @@
 //   GateHead  "Korvath"         the head floating above a hero's gate
 //   Block     "rounded_box"     a shape of obstacle layouts and decorations, sized and coloured
 //                               by the options
-//   Effect    "Slot/Get"        particle effects, by the moments that play them (EffectNames.hpp)
+//   Effect    "VfxOnGet"        particle effects, by the field each fills (EffectNames.hpp)
 //   Animator  "Hero"            an Animator playing that controller (Animations.hpp)
 //   Clip      "Hero/Run"        a legacy clip player playing that clip (Animations.hpp)
 

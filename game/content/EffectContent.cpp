@@ -91,7 +91,7 @@ void Impact(engine::GameObject& root, const Look& look, int sparks, float size) 
 
 const std::vector<std::pair<std::string_view, Maker>>& Makers() {
     static const std::vector<std::pair<std::string_view, Maker>> makers{
-        {"Slot/Get",
+        {"VfxOnGet",
          [](engine::GameObject& root, const Look& look) {
              root.GetComponent<engine::ParticleEffect>()->SetSettings(
                  Flash(0.9f, 0.2f, Color::Rgb(255, 255, 220), look));
@@ -100,7 +100,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
              s.gravity = {0, -3.0f, 0};
              Child(root, "Sparks", s);
          }},
-        {"Slot/Lose",
+        {"VfxOnLose",
          [](engine::GameObject& root, const Look& look) {
              ParticleEffectSettings s =
                  Burst(12, 0.6f, 1.2f, 0.4f, Color::Rgb(210, 212, 220, 220), look);
@@ -108,28 +108,28 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
              root.GetComponent<engine::ParticleEffect>()->SetSettings(s);
              Child(root, "Bits", Burst(8, 0.4f, 3.0f, 0.1f, Color::Rgb(255, 90, 70), look));
          }},
-        {"Piece/Change",
+        {"VFXonChange",
          [](engine::GameObject& root, const Look& look) {
              root.GetComponent<engine::ParticleEffect>()->SetSettings(
                  Flash(1.4f, 0.22f, Color::Rgb(230, 200, 255), look));
              Child(root, "Sparkles", Burst(16, 0.5f, 2.5f, 0.14f, Color::Rgb(200, 140, 255), look));
          }},
-        {"Diamond/Pickup",
+        {"VfxOnSnap",
          [](engine::GameObject& root, const Look& look) {
              root.GetComponent<engine::ParticleEffect>()->SetSettings(
                  Flash(0.8f, 0.15f, Color::Rgb(200, 250, 255), look));
              Child(root, "Glints", Burst(12, 0.4f, 2.5f, 0.12f, Color::Rgb(80, 230, 255), look));
          }},
-        {"Coin/Pickup",
+        {"CoinPickup",
          [](engine::GameObject& root, const Look& look) {
              root.GetComponent<engine::ParticleEffect>()->SetSettings(
                  Flash(0.7f, 0.15f, Color::Rgb(255, 240, 180), look));
              Child(root, "Glints", Burst(10, 0.4f, 2.2f, 0.12f, Color::Rgb(255, 200, 40), look));
          }},
-        {"Punch/Hit0", [](engine::GameObject& r, const Look& l) { Impact(r, l, 12, 0.8f); }},
-        {"Punch/Hit1", [](engine::GameObject& r, const Look& l) { Impact(r, l, 16, 1.0f); }},
-        {"Punch/Hit2", [](engine::GameObject& r, const Look& l) { Impact(r, l, 22, 1.25f); }},
-        {"Punch/HitFinal",
+        {"VfxHit0", [](engine::GameObject& r, const Look& l) { Impact(r, l, 12, 0.8f); }},
+        {"VfxHit1", [](engine::GameObject& r, const Look& l) { Impact(r, l, 16, 1.0f); }},
+        {"VfxHit2", [](engine::GameObject& r, const Look& l) { Impact(r, l, 22, 1.25f); }},
+        {"VfxHitFinal",
          [](engine::GameObject& root, const Look& look) {
              Impact(root, look, 36, 1.8f);
              ParticleEffectSettings smoke =
@@ -137,7 +137,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
              smoke.sizeOverLifetime = FloatCurve::Linear(0.5f, 1.6f);
              Child(root, "Smoke", smoke);
          }},
-        {"Punch/Final1",
+        {"OnFinPunchVFX1",
          [](engine::GameObject& root, const Look& look) {
              ParticleEffectSettings wave =
                  Burst(40, 0.28f, 11.0f, 0.14f, Color::Rgb(255, 255, 255), look);
@@ -148,7 +148,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
              glow.gravity = {0, 1.0f, 0};
              Child(root, "Embers", glow);
          }},
-        {"Flex/Aura",
+        {"VfxOnFlex",
          [](engine::GameObject& root, const Look& look) {
              ParticleEffectSettings s =
                  Stream(45.0f, 0.9f, 1.6f, 0.14f, Color::Rgb(255, 220, 90), look);
@@ -157,7 +157,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
              root.GetComponent<engine::ParticleEffect>()->SetSettings(s);
              root.transform().SetLocalEulerAngles(kUpward);
          }},
-        {"Flex/Burst",
+        {"VfxOnFlex1",
          [](engine::GameObject& root, const Look& look) {
              root.GetComponent<engine::ParticleEffect>()->SetSettings(
                  Flash(2.4f, 0.3f, Color::Rgb(255, 240, 180), look));
@@ -165,7 +165,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
              s.gravity = {0, -2.0f, 0};
              Child(root, "Stars", s);
          }},
-        {"Enemy/Web",
+        {"webVFX",
          [](engine::GameObject& root, const Look& look) {
              root.GetComponent<engine::ParticleEffect>()->SetSettings(
                  Flash(2.0f, 0.25f, Color::Rgb(210, 170, 255), look));
@@ -176,7 +176,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
                                                   {1.0f, Color::Rgb(120, 60, 255, 0)}});
              Child(root, "Crackle", s);
          }},
-        {"Hero/Flight",
+        {"VfxsOnFlight",
          [](engine::GameObject& root, const Look& look) {
              ParticleEffectSettings s =
                  Stream(40.0f, 0.35f, 0.3f, 0.1f, Color::Rgb(220, 240, 255, 200), look);
@@ -185,7 +185,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
              s.sizeOverLifetime = FloatCurve::Linear(1.0f, 0.3f);
              root.GetComponent<engine::ParticleEffect>()->SetSettings(s);
          }},
-        {"Zone/Landing",
+        {"ZoneVFX",
          [](engine::GameObject& root, const Look& look) {
              ParticleEffectSettings dust =
                  Burst(24, 0.8f, 3.0f, 0.5f, Color::Rgb(240, 230, 210, 220), look);
@@ -200,7 +200,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
              sparks.gravity = {0, -9.0f, 0};
              Child(root, "Sparks", sparks);
          }},
-        {"Win/Confetti",
+        {"WinConfetti",
          [](engine::GameObject& root, const Look& look) {
              root.transform().SetLocalEulerAngles(kUpward);
              root.GetComponent<engine::ParticleEffect>()->SetSettings(
@@ -217,7 +217,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
                  Child(root, "Colour", s);
              }
          }},
-        {"Win/Burst",
+        {"WinBurst",
          [](engine::GameObject& root, const Look& look) {
              root.GetComponent<engine::ParticleEffect>()->SetSettings(
                  Flash(2.0f, 0.25f, Color::Rgb(255, 245, 200), look));

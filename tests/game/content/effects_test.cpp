@@ -37,7 +37,7 @@ TEST_F(EffectsTest, TheCatalogueHoldsExactlyTheDocumentedNames) {
 }
 
 TEST_F(EffectsTest, EachPlaysVisiblyAndIsOverSoonOrWhenStopped) {
-    const std::set<std::string_view> looping{"Flex/Aura", "Hero/Flight"};
+    const std::set<std::string_view> looping{"VfxOnFlex", "VfxsOnFlight"};
     for (const std::string_view name : game::content::kEffectNames) {
         SCOPED_TRACE(name);
         engine::GameObject& holder = rt.CreateObject("holder");
@@ -67,8 +67,8 @@ TEST_F(EffectsTest, OptionsPlaceTintAndScaleAnEffect) {
     engine::GameObject& plain = rt.CreateObject("plain");
     engine::GameObject& varied = rt.CreateObject("varied");
     const engine::Color red = engine::Color::Rgb(255, 0, 0);
-    auto* a = AddEffect(GameContent(), "Slot/Get", plain);
-    auto* b = AddEffect(GameContent(), "Slot/Get", varied,
+    auto* a = AddEffect(GameContent(), "VfxOnGet", plain);
+    auto* b = AddEffect(GameContent(), "VfxOnGet", varied,
                         {.offset = {0, 2, 0}, .size = engine::Vec3{2.0f}, .color = red});
     ASSERT_TRUE(a && b);
     EXPECT_EQ(b->gameObject().transform().localPosition(), engine::Vec3(0, 2, 0));

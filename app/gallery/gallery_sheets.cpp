@@ -202,7 +202,13 @@ bool Props(engine::render::Renderer& r, const std::filesystem::path& file) {
                                    i * 2, multipliers[i]);
     game::content::AddFinishLine(stage.Add("Finish", {0, 0, -3}), 14.0f);
     game::content::AddArena(stage.Add("Arena", {12, 0, 6}), 3.5f);
-    stage.Aim({0, 11.0f, -16.0f}, {0, 0.5f, 6.0f}, 45.0f);
+    const char* blocks[] = {"barrier", "spikes", "pillar", "rounded_box",
+                            "torus",   "wedge",  "frustum"};
+    for (std::size_t i = 0; i < std::size(blocks); ++i)
+        content.Build(game::content::ContentKind::Block, blocks[i],
+                      stage.Add("Block", {-12.0f + 4.0f * static_cast<float>(i), 1.0f, 22.0f}),
+                      {.size = {3, 2, 1}, .color = engine::Color::Rgb(230, 70, 70)});
+    stage.Aim({0, 13.0f, -16.0f}, {0, 0.5f, 9.0f}, 48.0f);
     return stage.Shoot(r, file, 1600, 1200);
 }
 

@@ -13,7 +13,8 @@ const ContentCatalogue& GameContent();
 
 // Hero bodies, slot looks, costume pieces and gate heads of the seven heroes.
 void RegisterHeroContent(ContentCatalogue& catalogue);
-// The runtime's mesh shapes as blocks, by their names with '_' for spaces ("rounded_box").
+// The runtime's mesh shapes as blocks, by their names with '_' for spaces ("rounded_box"), and
+// the obstacles "barrier", "spikes" and "pillar".
 void RegisterBlockContent(ContentCatalogue& catalogue);
 // The animator controllers and clips of the heroes, the enemy and the store (Animations.hpp).
 void RegisterAnimationContent(ContentCatalogue& catalogue);

@@ -48,6 +48,20 @@ SlotDesign PieceDesign(CharacterType hero, BodyParts slot) {
     return d;
 }
 
+// Sleeves and leg guards lie at a slant, as a limb would: upright they read as plain pills.
+engine::Vec3 PieceTilt(BodyParts slot) {
+    switch (slot) {
+    case BodyParts::Arm_Left:
+    case BodyParts::Leg_Left:
+        return {0.0f, 0.0f, -40.0f};
+    case BodyParts::Arm_Right:
+    case BodyParts::Leg_Right:
+        return {0.0f, 0.0f, 40.0f};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 float PieceScale(BodyParts slot) {
@@ -69,7 +83,9 @@ void BuildPiece(engine::GameObject& under, CharacterType hero, BodyParts slot, S
     const SlotDesign design = PieceDesign(hero, slot);
     const float scale = PieceScale(slot);
     const PartBounds bounds = BoundsOf(AllOf(design));
-    AddDesign(under, design, PaletteOf(hero, skin),
+    engine::GameObject& look = under.AddChild("Look");
+    look.transform().SetLocalEulerAngles(PieceTilt(slot));
+    AddDesign(look, design, PaletteOf(hero, skin),
               {.offset = -bounds.Centre(), .scale = scale, .glow = 0.12f}, skinRenderers);
     under.AddComponent<engine::render::BlobShadowCaster>(0.45f, 0.35f);
 }

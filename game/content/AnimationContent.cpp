@@ -16,8 +16,8 @@ void RegisterAnimationContent(ContentCatalogue& catalogue) {
                     {"Store", &StoreAnimatorController}};
     for (const auto& [name, controller] : controllers)
         catalogue.Register(ContentKind::Animator, name,
-                           [controller](engine::GameObject& under, const LookOptions&) {
-                               under.AddComponent<engine::Animator>(controller());
+                           [make = controller](engine::GameObject& under, const LookOptions&) {
+                               under.AddComponent<engine::Animator>(make());
                            });
     for (const auto* set : {&HeroClips(), &EnemyClips()})
         for (const engine::ClipPtr& clip : *set)

@@ -234,7 +234,7 @@ const std::vector<std::pair<std::string_view, Maker>>& Makers() {
 void RegisterEffectContent(ContentCatalogue& catalogue) {
     for (const auto& [name, make] : Makers()) {
         catalogue.Register(ContentKind::Effect, std::string(name),
-                           [make](engine::GameObject& under, const LookOptions& o) {
+                           [make = make](engine::GameObject& under, const LookOptions& o) {
                                engine::GameObject& root = under.AddChild("Effect");
                                root.transform().SetLocalPosition(o.offset);
                                root.AddComponent<engine::ParticleEffect>();

@@ -53,6 +53,10 @@ function(suitup_test target)
   cmake_parse_arguments(M "" "" "DEPS;LABELS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${srcs})
+  # Test files are compiled in batches (one translation unit of several files): they share
+  # their heavy headers, and this halves the test build's time. So names at file scope, even in
+  # an anonymous namespace, must differ between the test files of one folder.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   # Shared test helpers live in tests/support, included from the project root.
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${M_DEPS} GTest::gtest GTest::gmock GTest::gtest_main suitup_warnings)

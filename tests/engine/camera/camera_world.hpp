@@ -11,6 +11,10 @@
 
 namespace test {
 
+inline float Distance(const engine::Vec3& a, const engine::Vec3& b) {
+    return glm::length(a - b);
+}
+
 struct CameraWorld {
     engine::Runtime rt;
     engine::GameObject* mainObject = nullptr;

@@ -13,10 +13,6 @@ using engine::camera::PathUnits;
 
 namespace {
 
-float Distance(const Vec3& a, const Vec3& b) {
-    return glm::length(a - b);
-}
-
 struct DollyFixture : ::testing::Test {
     test::CameraWorld w;
     engine::GameObject& pathObject = w.Object("path", {100, 0, 0});
@@ -30,7 +26,8 @@ TEST_F(DollyFixture, PassesExactlyThroughEveryWaypointInWorldSpace) {
     for (int i = 0; i < 5; ++i) {
         const Vec3 expected =
             pathObject.transform().TransformPoint(path.waypoints()[static_cast<std::size_t>(i)]);
-        EXPECT_LT(Distance(path.EvaluatePosition(static_cast<float>(i)), expected), 1e-4f) << i;
+        EXPECT_LT(test::Distance(path.EvaluatePosition(static_cast<float>(i)), expected), 1e-4f)
+            << i;
     }
 }
 
@@ -40,8 +37,9 @@ TEST_F(DollyFixture, IsSmoothAcrossWaypoints) {
         const Vec3 after = path.EvaluateTangent(at + 1e-3f);
         EXPECT_GT(glm::dot(before, after), 0.999f) << "at " << at;
         // And the position moves continuously.
-        EXPECT_LT(Distance(path.EvaluatePosition(at - 1e-3f), path.EvaluatePosition(at + 1e-3f)),
-                  0.05f);
+        EXPECT_LT(
+            test::Distance(path.EvaluatePosition(at - 1e-3f), path.EvaluatePosition(at + 1e-3f)),
+            0.05f);
     }
 }
 
@@ -50,9 +48,9 @@ TEST_F(DollyFixture, OutOfRangePositionsClampOnAnOpenPathAndWrapOnALoop) {
     EXPECT_EQ(path.EvaluatePosition(9.0f), path.EvaluatePosition(4.0f));
     path.SetLooped(true);
     EXPECT_FLOAT_EQ(path.MaxPosition(), 5.0f);
-    EXPECT_LT(Distance(path.EvaluatePosition(5.0f), path.EvaluatePosition(0.0f)), 1e-4f);
-    EXPECT_LT(Distance(path.EvaluatePosition(6.5f), path.EvaluatePosition(1.5f)), 1e-4f);
-    EXPECT_LT(Distance(path.EvaluatePosition(-0.5f), path.EvaluatePosition(4.5f)), 1e-4f);
+    EXPECT_LT(test::Distance(path.EvaluatePosition(5.0f), path.EvaluatePosition(0.0f)), 1e-4f);
+    EXPECT_LT(test::Distance(path.EvaluatePosition(6.5f), path.EvaluatePosition(1.5f)), 1e-4f);
+    EXPECT_LT(test::Distance(path.EvaluatePosition(-0.5f), path.EvaluatePosition(4.5f)), 1e-4f);
 }
 
 struct UnitsCase {
@@ -70,7 +68,7 @@ TEST_P(Units, MapToTheSamePlaces) {
         std::vector<Vec3>{{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
     EXPECT_NEAR(path.Length(), 20.0f, 1e-3f);
     const Vec3 p = path.EvaluatePosition(GetParam().position, GetParam().units);
-    EXPECT_LT(Distance(p, GetParam().local), 1e-3f) << p.x;
+    EXPECT_LT(test::Distance(p, GetParam().local), 1e-3f) << p.x;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +107,7 @@ TEST_F(DollyFixture, TheCameraRidesThePathAsItsPositionIsMoved) {
         2.0f, {.ease = engine::tween::Ease::Linear});
     w.Frames(60);
     EXPECT_NEAR(dolly.pathPosition, 2.0f, 1e-3f);
-    EXPECT_LT(Distance(w.CameraPosition(), path.EvaluatePosition(2.0f)), 1e-3f);
+    EXPECT_LT(test::Distance(w.CameraPosition(), path.EvaluatePosition(2.0f)), 1e-3f);
     w.Frames(60);
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(w.CameraPosition(), path.EvaluatePosition(4.0f));

@@ -13,10 +13,6 @@ using engine::camera::ThirdPersonFollow;
 
 namespace {
 
-float Distance(const Vec3& a, const Vec3& b) {
-    return glm::length(a - b);
-}
-
 // The run camera: a third-person body following the pointer and a composer looking at it.
 struct RunCamera : ::testing::Test {
     test::CameraWorld w;
@@ -41,13 +37,13 @@ struct RunCamera : ::testing::Test {
 };
 
 TEST_F(RunCamera, StartsOnItsTargetThenLagsWithDamping) {
-    EXPECT_LT(Distance(w.CameraPosition(), Rigid()), 1e-4f);
+    EXPECT_LT(test::Distance(w.CameraPosition(), Rigid()), 1e-4f);
     RunForward(10);
-    const float lag = Distance(w.CameraPosition(), Rigid());
+    const float lag = test::Distance(w.CameraPosition(), Rigid());
     EXPECT_GT(lag, 0.5f);
     for (int i = 0; i < 60; ++i)
         w.Frames(1); // the target stops: the camera catches up
-    EXPECT_LT(Distance(w.CameraPosition(), Rigid()), 0.01f * lag + 1e-3f);
+    EXPECT_LT(test::Distance(w.CameraPosition(), Rigid()), 0.01f * lag + 1e-3f);
 }
 
 TEST_F(RunCamera, ZeroDampingFollowsRigidlyUntilTheDampingIsRestored) {
@@ -55,11 +51,11 @@ TEST_F(RunCamera, ZeroDampingFollowsRigidlyUntilTheDampingIsRestored) {
     body.damping = Vec3(0.0f);
     for (int i = 0; i < 20; ++i) {
         RunForward(1);
-        ASSERT_LT(Distance(w.CameraPosition(), Rigid()), 1e-4f) << "frame " << i;
+        ASSERT_LT(test::Distance(w.CameraPosition(), Rigid()), 1e-4f) << "frame " << i;
     }
     body.damping = kept;
     RunForward(10);
-    EXPECT_GT(Distance(w.CameraPosition(), Rigid()), 0.5f);
+    EXPECT_GT(test::Distance(w.CameraPosition(), Rigid()), 0.5f);
 }
 
 TEST_F(RunCamera, AZeroSoftZoneKeepsTheTargetExactlyCentred) {
@@ -155,10 +151,11 @@ TEST(OffsetFollow, KeepsItsOffsetInWorldAxesOrInTheTargetsFrame) {
     v.SetFollow(&target.transform());
     body.offset = {0, 2, -5};
     w.Frames(1);
-    EXPECT_LT(Distance(w.CameraPosition(), Vec3(1, 2, -3)), 1e-5f);
+    EXPECT_LT(test::Distance(w.CameraPosition(), Vec3(1, 2, -3)), 1e-5f);
     body.binding = OffsetFollow::Binding::TargetLocal;
     w.Frames(1);
-    EXPECT_LT(Distance(w.CameraPosition(), Vec3(-4, 2, 2)), 1e-4f); // behind it: its -z is world -x
+    EXPECT_LT(test::Distance(w.CameraPosition(), Vec3(-4, 2, 2)),
+              1e-4f); // behind it: its -z is world -x
 }
 
 TEST(VirtualCameras, ACopyHasItsOwnBodyAndAim) {

@@ -10,10 +10,6 @@ using engine::Vec3;
 
 namespace {
 
-float Distance(const Vec3& a, const Vec3& b) {
-    return glm::length(a - b);
-}
-
 struct ScreenFixture : ::testing::Test {
     test::CameraWorld w;
     const Vec2 screen{1080, 1920};
@@ -41,7 +37,7 @@ TEST_P(ScreenPoints, GoToTheWorldAndBack) {
     const Vec3 s = GetParam().screen;
     const Vec3 world = w.camera->ScreenToWorldPoint(s, screen);
     const auto& t = w.camera->transform();
-    EXPECT_LT(Distance(world, t.position() + t.rotation() * Local(s)), 1e-3f);
+    EXPECT_LT(test::Distance(world, t.position() + t.rotation() * Local(s)), 1e-3f);
     const Vec3 back = w.camera->WorldToScreenPoint(world, screen);
     EXPECT_NEAR(back.x, s.x, 0.01f);
     EXPECT_NEAR(back.y, s.y, 0.01f);
@@ -58,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScreenFixture, TheCentreLooksAlongTheCameraAndTheNearPlaneIsItsClipDistance) {
     const auto& t = w.camera->transform();
     const Vec3 centre = w.camera->ScreenToWorldPoint(Vec3(540, 960, 10), screen);
-    EXPECT_LT(Distance(centre, t.position() + t.forward() * 10.0f), 1e-4f);
+    EXPECT_LT(test::Distance(centre, t.position() + t.forward() * 10.0f), 1e-4f);
     const Vec3 near = w.camera->ScreenToWorldPointAtNearPlane({540, 960}, screen);
-    EXPECT_LT(Distance(near, t.position() + t.forward() * w.camera->nearClipPlane()), 1e-5f);
+    EXPECT_LT(test::Distance(near, t.position() + t.forward() * w.camera->nearClipPlane()), 1e-5f);
     // Up on the screen is up for the camera, right is right.
     const Vec3 above = w.camera->ScreenToWorldPoint(Vec3(540, 1900, 10), screen);
     const Vec3 right = w.camera->ScreenToWorldPoint(Vec3(1000, 960, 10), screen);

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Listener {
+struct GroupListener {
     std::vector<int> got;
     void OnInt(int v) { got.push_back(v); }
     void OnNothing() { got.push_back(-1); }
@@ -18,14 +18,14 @@ struct Listener {
 TEST(Subscriptions, ClearDropsEveryHandlerOfTheGroupAndNothingElse) {
     engine::Event<int> numbers;
     engine::Event<> pings;
-    Listener mine, other;
+    GroupListener mine, other;
     int callable = 0;
     engine::Subscriptions group;
-    group.Add(numbers, &mine, &Listener::OnInt)
-        .Add(numbers, &mine, &Listener::OnInt) // twice: called twice, as the event does
-        .Add(pings, &mine, &Listener::OnNothing)
+    group.Add(numbers, &mine, &GroupListener::OnInt)
+        .Add(numbers, &mine, &GroupListener::OnInt) // twice: called twice, as the event does
+        .Add(pings, &mine, &GroupListener::OnNothing)
         .Add(numbers, [&](int) { ++callable; });
-    numbers.Add(&other, &Listener::OnInt);
+    numbers.Add(&other, &GroupListener::OnInt);
     EXPECT_EQ(group.Count(), 4u);
 
     numbers.Raise(1);
@@ -45,10 +45,10 @@ TEST(Subscriptions, ClearDropsEveryHandlerOfTheGroupAndNothingElse) {
 
 TEST(Subscriptions, AGroupThatGoesTakesItsHandlersWithIt) {
     engine::Event<int> numbers;
-    Listener mine;
+    GroupListener mine;
     {
         engine::Subscriptions group;
-        group.Add(numbers, &mine, &Listener::OnInt);
+        group.Add(numbers, &mine, &GroupListener::OnInt);
         numbers.Raise(1);
     }
     numbers.Raise(2);
@@ -57,11 +57,11 @@ TEST(Subscriptions, AGroupThatGoesTakesItsHandlersWithIt) {
 }
 
 TEST(Subscriptions, AnEventGoneBeforeItsGroupIsSkipped) {
-    Listener mine;
+    GroupListener mine;
     engine::Subscriptions group;
     {
         auto numbers = std::make_unique<engine::Event<int>>();
-        group.Add(*numbers, &mine, &Listener::OnInt);
+        group.Add(*numbers, &mine, &GroupListener::OnInt);
     } // the event is gone; clearing must not touch it (the sanitizers would tell)
     group.Clear();
     EXPECT_EQ(group.Count(), 0u);

@@ -14,7 +14,7 @@ using engine::GameObject;
 
 // Main canvas (order 0): a full-screen touch area, a panel with a label, and a button with a
 // caption. Overlay canvas (order 1, created later): a cover over the lower half, inactive.
-struct Layout {
+struct RoutingLayout {
     GameObject* main;
     GameObject* touchArea;
     GameObject* panel;
@@ -27,15 +27,15 @@ struct Layout {
 
 struct RoutingCase {
     const char* name;
-    std::function<void(Layout&)> setup;
+    std::function<void(RoutingLayout&)> setup;
     Vec2 tap;
     Journal expected;
 };
 
 class Routing : public UiTest, public ::testing::WithParamInterface<RoutingCase> {
   protected:
-    Layout Build() {
-        Layout l{};
+    RoutingLayout Build() {
+        RoutingLayout l{};
         l.main = &MakeCanvas("Main", 0);
         l.touchArea = &Box(*l.main, "TouchArea", {0, 0, 720, 1280});
         Listen(*l.touchArea);
@@ -57,7 +57,7 @@ class Routing : public UiTest, public ::testing::WithParamInterface<RoutingCase>
 
 TEST_P(Routing, PressGoesToTheTopmostTarget) {
     const RoutingCase& c = GetParam();
-    Layout l = Build();
+    RoutingLayout l = Build();
     if (c.setup) c.setup(l);
     Tap(c.tap);
     EXPECT_EQ(journal, c.expected);
@@ -72,57 +72,59 @@ INSTANTIATE_TEST_SUITE_P(
         RoutingCase{"EmptySpotReachesTheFullScreenElement", nullptr, {50, 1200}, kTouch},
         RoutingCase{"LaterSiblingIsOnTop", nullptr, {200, 200}, kPanel},
         RoutingCase{"ANonTargetLabelPassesThePressToItsParent", nullptr, {115, 115}, kPanel},
-        RoutingCase{"RaycastTargetOffLetsThePressThrough",
-                    [](Layout& l) { l.panel->GetComponent<ui::Image>()->SetRaycastTarget(false); },
-                    {200, 200},
-                    kTouch},
+        RoutingCase{
+            "RaycastTargetOffLetsThePressThrough",
+            [](RoutingLayout& l) { l.panel->GetComponent<ui::Image>()->SetRaycastTarget(false); },
+            {200, 200},
+            kTouch},
         RoutingCase{"InactiveElementIsSkipped",
-                    [](Layout& l) { l.panel->SetActive(false); },
+                    [](RoutingLayout& l) { l.panel->SetActive(false); },
                     {200, 200},
                     kTouch},
         RoutingCase{"DisabledGraphicIsSkipped",
-                    [](Layout& l) { l.panel->GetComponent<ui::Image>()->SetEnabled(false); },
+                    [](RoutingLayout& l) { l.panel->GetComponent<ui::Image>()->SetEnabled(false); },
                     {200, 200},
                     kTouch},
         RoutingCase{"ABlockingElementStopsEverythingUnderIt",
-                    [](Layout& l) { l.cover->SetActive(true); },
+                    [](RoutingLayout& l) { l.cover->SetActive(true); },
                     {200, 200},
                     {}},
         RoutingCase{"AGroupThatDoesNotBlockLetsThePressThrough",
-                    [](Layout& l) {
+                    [](RoutingLayout& l) {
                         l.cover->SetActive(true);
                         l.cover->AddComponent<ui::CanvasGroup>().SetBlocksRaycasts(false);
                     },
                     {200, 200},
                     kPanel},
-        RoutingCase{
-            "AGroupThatDoesNotBlockCoversItsWholeBranch",
-            [](Layout& l) { l.panel->AddComponent<ui::CanvasGroup>().SetBlocksRaycasts(false); },
-            {115, 115},
-            kTouch},
+        RoutingCase{"AGroupThatDoesNotBlockCoversItsWholeBranch",
+                    [](RoutingLayout& l) {
+                        l.panel->AddComponent<ui::CanvasGroup>().SetBlocksRaycasts(false);
+                    },
+                    {115, 115},
+                    kTouch},
         RoutingCase{"AnInvisibleGroupStillBlocks",
-                    [](Layout& l) {
+                    [](RoutingLayout& l) {
                         l.cover->SetActive(true);
                         l.cover->AddComponent<ui::CanvasGroup>().SetAlpha(0.0f);
                     },
                     {200, 200},
                     {}},
         RoutingCase{"LowerSortingOrderIsUnderneath",
-                    [](Layout& l) {
+                    [](RoutingLayout& l) {
                         l.cover->SetActive(true);
                         l.overlay->GetComponent<ui::Canvas>()->SetSortingOrder(-1);
                     },
                     {200, 200},
                     kPanel},
         RoutingCase{"EqualSortingOrderPutsTheLaterCanvasOnTop",
-                    [](Layout& l) {
+                    [](RoutingLayout& l) {
                         l.cover->SetActive(true);
                         l.overlay->GetComponent<ui::Canvas>()->SetSortingOrder(0);
                     },
                     {200, 200},
                     {}},
         RoutingCase{"ANestedCanvasWithItsOwnOrderRisesAboveTheOverlay",
-                    [](Layout& l) {
+                    [](RoutingLayout& l) {
                         l.cover->SetActive(true);
                         auto& nested = l.panel->AddComponent<ui::Canvas>();
                         nested.SetOverrideSorting(true);
@@ -131,19 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {200, 200},
                     kPanel},
         RoutingCase{"ADisabledCanvasTakesNothing",
-                    [](Layout& l) { l.main->GetComponent<ui::Canvas>()->SetEnabled(false); },
+                    [](RoutingLayout& l) { l.main->GetComponent<ui::Canvas>()->SetEnabled(false); },
                     {200, 200},
                     {}},
         RoutingCase{"ACaptionPassesItsTapToTheButton", nullptr, {600, 850}, {"Button:onClick"}},
-        RoutingCase{"ANonInteractableButtonSwallowsThePress",
-                    [](Layout& l) { l.button->GetComponent<ui::Button>()->SetInteractable(false); },
-                    {600, 850},
-                    {}},
         RoutingCase{
-            "AGroupThatIsNotInteractableDisablesTheButton",
-            [](Layout& l) { l.button->AddComponent<ui::CanvasGroup>().SetInteractable(false); },
+            "ANonInteractableButtonSwallowsThePress",
+            [](RoutingLayout& l) { l.button->GetComponent<ui::Button>()->SetInteractable(false); },
             {600, 850},
             {}},
+        RoutingCase{"AGroupThatIsNotInteractableDisablesTheButton",
+                    [](RoutingLayout& l) {
+                        l.button->AddComponent<ui::CanvasGroup>().SetInteractable(false);
+                    },
+                    {600, 850},
+                    {}},
         RoutingCase{"EdgesBelongToTheElement", nullptr, {100, 500}, kPanel},
         RoutingCase{"JustOutsideTheEdgeIsNot", nullptr, {99.5f, 500.5f}, kTouch}),
     [](const ::testing::TestParamInfo<RoutingCase>& info) { return info.param.name; });

@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                "/pieces/0/looks/Duskren: unknown piece look 'Duskren/Tail'"},
         Damage{"UnknownShape", R"("pieces": [)",
                R"("decorations": [{"block": {"shape": "star"}}], "pieces": [)",
-               "/decorations/0/block/shape: unknown block 'star' (the game's content has barrier, box, "},
+               "/decorations/0/block/shape: unknown block 'star' (the game's content has barrier, "
+               "box, "},
         Damage{"LookForAbsentHero", R"("position": [0, 1, 20])",
                R"("position": [0, 1, 20], "looks": {"Nyssra": "x"})",
                "/pieces/0/looks/Nyssra: unknown key"}),

@@ -1,9 +1,19 @@
 #include "game/battle/BattleAssembler.hpp"
 
+#include "engine/anim/animator.hpp"
+#include "engine/anim/particle_effect.hpp"
 #include "engine/camera/dolly_path.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/battle/CinematickController.hpp"
+#include "game/battle/FinishData.hpp"
+#include "game/battle/PlayerAnimController.hpp"
 #include "game/content/LevelProps.hpp"
 #include "game/content/MeshPieces.hpp"
+#include "game/run/CollisionLayers.hpp"
+#include "game/run/MoveByPointer.hpp"
+#include "game/run/PlayerData.hpp"
+#include "game/run/PointerController.hpp"
 #include "game/run/RunAssembler.hpp"
 
 #include <fmt/format.h>
@@ -12,12 +22,42 @@ namespace game {
 
 using engine::GameObject;
 
+namespace {
+
+// Effects the hero plays while it flies (its costume complete), by their content name.
+constexpr const char* kVfxsOnFlight = "VfxsOnFlight";
+
+// A trigger volume standing on its object's origin.
+void AddVolume(GameObject& o, engine::Vec3 size) {
+    auto& box = o.AddComponent<engine::BoxCollider>(size);
+    box.SetCenter({0.0f, size.y / 2.0f, 0.0f});
+    box.SetTrigger(true);
+    box.SetLayer(CollisionLayers::kTrigger);
+}
+
+// Each hero's animator on its rig, and the component that drives its parameters.
+void AssembleHeroAnimation(const RunHero& hero, const content::ContentCatalogue& content) {
+    GameObject* rig = hero.body.root;
+    if (!rig) return;
+    auto& animator = rig->AddComponent<engine::Animator>(PlayerAnimController::BareController());
+    auto& anim = hero.object->AddComponent<PlayerAnimController>();
+    anim.CurrentData = hero.data;
+    anim.anim = &animator;
+    if (engine::ParticleEffect* flight = BuildEffect(content, kVfxsOnFlight, *rig))
+        anim.VfxsOnFlight.emplace_back(flight);
+}
+
+} // namespace
+
 BattleObjects AssembleBattle(GameObject& level, const level::BattleSettings& battle,
-                             const content::ContentCatalogue& /*content*/, const RunObjects& run) {
+                             const content::ContentCatalogue& content, const RunObjects& run) {
     BattleObjects out;
     GameObject& finish = run.track.Place("Finish", battle.finish.position);
     finish.SetTag("Finish");
-    finish.AddChild("EndPoint").transform().SetPosition(battle.finish.endPoint);
+    AddVolume(finish, battle.finish.size);
+    GameObject& endPoint = finish.AddChild("EndPoint");
+    endPoint.transform().SetPosition(battle.finish.endPoint);
+    finish.AddComponent<FinishData>().EndPoint = &endPoint;
     content::AddMesh(finish.AddChild("Line"), "Mesh", engine::render::MeshKind::Box,
                      {0.0f, 0.01f, 0.0f}, {battle.finish.size.x, 0.02f, 1.0f},
                      content::Plain(engine::Color::Rgb(255, 255, 255)));
@@ -25,6 +65,13 @@ BattleObjects AssembleBattle(GameObject& level, const level::BattleSettings& bat
     // The cinematic camera rides it from waypoint 0 to 4.
     out.cinematickPath = &level.AddChild("CinematickPath")
                               .AddComponent<engine::camera::DollyPath>(battle.finish.dolly);
+    // One path a level: the pointer hands it to the cameras, and so does each hero at a switch.
+    if (run.pointerController) run.pointerController->Path = out.cinematickPath;
+    for (const RunHero& hero : run.heroes)
+        if (hero.movable) hero.movable->Path = out.cinematickPath;
+    out.cinematick = &level.AddChild("CinematickController").AddComponent<CinematickController>();
+    for (const RunHero& hero : run.heroes)
+        AssembleHeroAnimation(hero, content);
 
     GameObject& enemy = run.track.Place("Enemy", battle.enemy.placement.position);
     enemy.transform().SetEulerAngles(battle.enemy.placement.rotation);
@@ -38,6 +85,7 @@ BattleObjects AssembleBattle(GameObject& level, const level::BattleSettings& bat
         GameObject& zone = zones.AddChild(fmt::format("Zone_x{}", z.multiplier));
         zone.transform().SetPosition(z.position);
         content::AddZoneTile(zone, z.size, i);
+        AddVolume(zone, z.size);
     }
     return out;
 }

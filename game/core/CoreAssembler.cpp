@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/content/HeroBody.hpp"
 #include "game/core/GameC.hpp"
 #include "game/core/InputSystem.hpp"
 #include "game/core/LevelsController.hpp"
@@ -15,7 +16,8 @@ namespace game {
 
 engine::GameObject& AssembleCore(engine::Scene& scene, engine::AdService& ads,
                                  AnalyticsHelper& analytics) {
-    scene.CreateObject("GameC").AddComponent<GameC>(ads, analytics);
+    auto& game = scene.CreateObject("GameC").AddComponent<GameC>(ads, analytics);
+    game.Skins = content::AllHeroSkins();
     scene.CreateObject("UpdateBehaviour").AddComponent<UpdateBehaviour>();
 
     // The touch area is the canvas's first child, so every panel added after it lies on top.

@@ -1,12 +1,21 @@
 #include "game/run/RunAssembler.hpp"
 
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/sphere_collider.hpp"
 #include "engine/render/render_frame.hpp"
+#include "engine/render_scene/mesh_renderer.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/runtime.hpp"
 #include "game/content/ContentCatalogue.hpp"
 #include "game/content/LevelProps.hpp"
 #include "game/content/MeshPieces.hpp"
+#include "game/run/CollisionLayers.hpp"
 #include "game/run/LevelSkyboxSetter.hpp"
+#include "game/run/PointerController.hpp"
+#include "game/run/Snapable.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace game {
@@ -18,6 +27,30 @@ using engine::render::MeshKind;
 
 void AddBox(GameObject& under, engine::Vec3 offset, engine::Vec3 size, engine::Color color) {
     content::AddMesh(under, "Mesh", MeshKind::Box, offset, size, content::Plain(color));
+}
+
+// The edges hold the hero inside the track wherever the pointer is steered (its range reaches
+// past them), also where the track shows no walls.
+constexpr float kEdgeHeight = 3.0f;
+constexpr float kEdgeThickness = 0.5f;
+// A piece is taken when the hero runs within about a unit of it.
+constexpr float kPieceVolume = 1.6f;
+constexpr float kDiamondRadius = 0.6f;
+
+engine::BoxCollider& AddSolid(GameObject& o, engine::Vec3 center, engine::Vec3 size) {
+    auto& box = o.AddComponent<engine::BoxCollider>(size);
+    box.SetCenter(center);
+    box.SetLayer(CollisionLayers::kDefault);
+    return box;
+}
+
+// A trigger volume standing on its object's origin (`size` high).
+engine::BoxCollider& AddVolume(GameObject& o, engine::Vec3 size, float lift) {
+    auto& box = o.AddComponent<engine::BoxCollider>(size);
+    box.SetCenter({0.0f, lift, 0.0f});
+    box.SetTrigger(true);
+    box.SetLayer(CollisionLayers::kTrigger);
+    return box;
 }
 
 void AddBlock(GameObject& under, const level::Block& block,
@@ -36,17 +69,23 @@ TrackSections BuildTrack(GameObject& level, const level::Track& track) {
         const level::TrackSection& s = track.sections[i];
         GameObject& section = parent->AddChild(fmt::format("Section{}", i));
         section.transform().SetPosition({0.0f, 0.0f, z});
-        AddBox(section.AddChild("Ground"), {0.0f, -0.5f, s.length / 2.0f},
-               {s.width, 1.0f, s.length}, track.groundColor);
+        GameObject& ground = section.AddChild("Ground");
+        AddBox(ground, {0.0f, -0.5f, s.length / 2.0f}, {s.width, 1.0f, s.length},
+               track.groundColor);
+        AddSolid(ground, {0.0f, -0.5f, s.length / 2.0f}, {s.width, 1.0f, s.length});
         // Stripes every few units, so the run's speed reads on the ground.
         GameObject& stripes = section.AddChild("Stripes");
         for (float at = 5.0f; at < s.length; at += 10.0f)
             AddBox(stripes, {0.0f, 0.005f, at}, {s.width * 0.9f, 0.01f, 0.6f}, stripe);
-        if (track.walls && track.wallHeight > 0.0f) {
-            for (const float side : {-1.0f, 1.0f})
-                AddBox(section.AddChild(side < 0 ? "WallLeft" : "WallRight"),
-                       {side * (s.width / 2.0f + 0.25f), track.wallHeight / 2.0f, s.length / 2.0f},
-                       {0.5f, track.wallHeight, s.length}, track.wallColor);
+        const bool shown = track.walls && track.wallHeight > 0.0f;
+        const float height = std::max(kEdgeHeight, shown ? track.wallHeight : 0.0f);
+        for (const float side : {-1.0f, 1.0f}) {
+            GameObject& wall = section.AddChild(side < 0 ? "WallLeft" : "WallRight");
+            const float x = side * (s.width / 2.0f + kEdgeThickness / 2.0f);
+            if (shown)
+                AddBox(wall, {x, track.wallHeight / 2.0f, s.length / 2.0f},
+                       {kEdgeThickness, track.wallHeight, s.length}, track.wallColor);
+            AddSolid(wall, {x, height / 2.0f, s.length / 2.0f}, {kEdgeThickness, height, s.length});
         }
         out.Add(section, z);
         z += s.length;
@@ -55,30 +94,12 @@ TrackSections BuildTrack(GameObject& level, const level::Track& track) {
     return out;
 }
 
-std::vector<GameObject*> BuildHeroes(GameObject& level, const level::RunSettings& run,
-                                     const content::ContentCatalogue& content) {
-    std::vector<GameObject*> out;
+std::vector<RunHero> BuildHeroes(GameObject& level, const level::RunSettings& run,
+                                 GameObject& pointer, const content::ContentCatalogue& content) {
+    std::vector<RunHero> out;
     GameObject& heroes = level.AddChild("Heroes");
-    for (std::size_t i = 0; i < run.heroes.size(); ++i) {
-        const level::Hero& h = run.heroes[i];
-        GameObject& hero = heroes.AddChild(fmt::format("Hero_{}", CharacterName(h.type)));
-        hero.SetTag("Player");
-        hero.transform().SetPosition(h.placement.position);
-        hero.transform().SetEulerAngles(h.placement.rotation);
-        GameObject& body = hero.AddChild("Body");
-        content.Build(ContentKind::Body, CharacterName(h.type), body);
-        // Only the starting hero's bare body shows until a gate picks another.
-        body.SetActive(i == 0);
-        hero.AddChild("PosToSnapDiamond").transform().SetLocalPosition({0.0f, 1.2f, 0.3f});
-        GameObject& slots = hero.AddChild("Slots");
-        for (const BodyParts part : h.slots) {
-            GameObject& slot = slots.AddChild(std::string(BodyPartName(part)));
-            slot.AddChild("PosForBodyPart");
-            for (int stage = 0; stage < h.stagesPerSlot; ++stage)
-                slot.AddChild(fmt::format("Stage{}", stage)).SetActive(false);
-        }
-        out.push_back(&hero);
-    }
+    for (std::size_t i = 0; i < run.heroes.size(); ++i)
+        out.push_back(AssembleHero(heroes, run.heroes[i], /*shown=*/i == 0, pointer, content));
     return out;
 }
 
@@ -89,6 +110,7 @@ void BuildGates(const TrackSections& track, const level::RunSettings& run,
             fmt::format("Gate_{}_{}", CharacterName(g.hero), g.isRight ? "right" : "left"),
             g.position);
         content::AddGateFrame(gate, g.hero, g.size);
+        AddVolume(gate, g.size, g.size.y / 2.0f);
         if (g.head) {
             GameObject& head = gate.AddChild("Head");
             head.transform().SetLocalPosition({0.0f, g.size.y + 1.0f, 0.0f});
@@ -97,18 +119,35 @@ void BuildGates(const TrackSections& track, const level::RunSettings& run,
     }
 }
 
-void BuildPieces(const TrackSections& track, const level::RunSettings& run,
-                 const content::ContentCatalogue& content) {
+// The objects under a look that draw it, for the hero's skin material.
+std::vector<engine::Ref<GameObject>> Renderers(const GameObject& look) {
+    std::vector<engine::Ref<GameObject>> out;
+    for (auto* r : look.GetComponentsInChildren<engine::render::MeshRenderer>(true))
+        out.emplace_back(&r->gameObject());
+    return out;
+}
+
+std::vector<Snapable*> BuildPieces(const TrackSections& track, const level::RunSettings& run,
+                                   const content::ContentCatalogue& content) {
+    std::vector<Snapable*> out;
     for (std::size_t i = 0; i < run.pieces.size(); ++i) {
         const level::Piece& p = run.pieces[i];
         GameObject& piece =
             track.Place(fmt::format("Piece_{}_{}", BodyPartName(p.slot), i), p.position);
+        AddVolume(piece, engine::Vec3(kPieceVolume), 0.0f);
+        auto& snapable = piece.AddComponent<Snapable>();
+        snapable.SnapableData.BodyPart = p.slot;
         for (const auto& [hero, look] : p.looks) {
             GameObject& visual = piece.AddChild(fmt::format("Look_{}", CharacterName(hero)));
             content.Build(ContentKind::Piece, look, visual);
-            visual.SetActive(p.initialLook == hero);
+            const bool shown = p.initialLook == hero;
+            visual.SetActive(shown);
+            if (shown) snapable.CurrentPart = &visual;
+            snapable.SnapableData.SnapableParts.push_back({hero, &visual, Renderers(visual)});
         }
+        out.push_back(&snapable);
     }
+    return out;
 }
 
 void BuildObstacles(const TrackSections& track, const level::RunSettings& run,
@@ -117,6 +156,7 @@ void BuildObstacles(const TrackSections& track, const level::RunSettings& run,
         const level::Obstacle& o = run.obstacles[i];
         GameObject& obstacle =
             track.Place(fmt::format("Obstecl_{}", i), o.slider ? o.slider->start : o.position);
+        AddVolume(obstacle, o.size, 0.0f);
         const auto layout = [&](const char* name, const std::vector<level::Block>& blocks) {
             if (blocks.empty()) return;
             GameObject& holder = obstacle.AddChild(name);
@@ -137,18 +177,26 @@ void BuildObstacles(const TrackSections& track, const level::RunSettings& run,
 RunObjects AssembleRun(GameObject& level, const level::RunSettings& run,
                        const content::ContentCatalogue& content) {
     RunObjects out;
+    CollisionLayers::Configure(level.runtime().Module<engine::PhysicsWorld>());
     level.AddComponent<LevelSkyboxSetter>(
         engine::render::SkyGradient{run.sky.top, run.sky.horizon, run.sky.bottom});
     out.track = BuildTrack(level, run.track);
 
     out.pointer = &out.track.Place("Pointer", run.pointer.position);
     out.pointer->transform().SetEulerAngles(run.pointer.rotation);
+    out.pointerController = &out.pointer->AddComponent<PointerController>();
 
-    out.heroes = BuildHeroes(level, run, content);
+    out.heroes = BuildHeroes(level, run, *out.pointer, content);
+    if (!out.heroes.empty()) out.pointerController->Mover = out.heroes.front().object;
     BuildGates(out.track, run, content);
-    BuildPieces(out.track, run, content);
-    for (std::size_t i = 0; i < run.diamonds.size(); ++i)
-        content::AddDiamond(out.track.Place(fmt::format("Diamond_{}", i), run.diamonds[i]));
+    out.pieces = BuildPieces(out.track, run, content);
+    for (std::size_t i = 0; i < run.diamonds.size(); ++i) {
+        GameObject& diamond = out.track.Place(fmt::format("Diamond_{}", i), run.diamonds[i]);
+        content::AddDiamond(diamond);
+        auto& volume = diamond.AddComponent<engine::SphereCollider>(kDiamondRadius);
+        volume.SetTrigger(true);
+        volume.SetLayer(CollisionLayers::kTrigger);
+    }
     BuildObstacles(out.track, run, content);
     for (std::size_t i = 0; i < run.decorations.size(); ++i)
         AddBlock(out.track.Place(fmt::format("Decoration_{}", i), run.decorations[i].position),

@@ -5,6 +5,8 @@
 #include "game/camera/LevelCameraController.hpp"
 #include "game/content/HeroStyle.hpp"
 #include "game/level/LevelFile.hpp"
+#include "game/run/PlayerData.hpp"
+#include "game/run/PlayerPartVisualController.hpp"
 #include "game/scenes/level/LevelInfo.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
 
@@ -44,10 +46,17 @@ TEST_F(LevelScene, BuildsTheLevelsObjectsUnderTheirSections) {
     ASSERT_TRUE(file) << file.error;
     const game::level::LevelDefinition& definition = *file.level;
 
-    // The starting hero shows its bare body; the others wait for a gate.
-    EXPECT_TRUE(level.Find("Heroes/Hero_Korvath/Body")->activeSelf());
-    EXPECT_FALSE(level.Find("Heroes/Hero_Duskren/Body")->activeSelf());
-    EXPECT_NE(level.Find("Heroes/Hero_Korvath/Slots/Trusi/PosForBodyPart"), nullptr);
+    // Every hero runs from the start with its fourteen slots; only the starting hero's bare
+    // body shows until a gate picks another.
+    for (const char* name : {"Heroes/Hero_Korvath", "Heroes/Hero_Duskren"}) {
+        const auto* data = level.Find(name)->GetComponent<game::PlayerData>();
+        ASSERT_NE(data, nullptr) << name;
+        EXPECT_EQ(data->GetMaxPartsCount(), 14) << name;
+        EXPECT_TRUE(data->GetBodyData(game::BodyParts::Trusi)->PosForBodyPart) << name;
+        EXPECT_EQ(data->AllHumanPartsVisualController->isSolo,
+                  std::string(name) != "Heroes/Hero_Korvath")
+            << name;
+    }
 
     // Everything on the track hangs under the section holding its stretch of z.
     engine::GameObject* finish = rt.FindWithTag("Finish");

@@ -1,0 +1,110 @@
+#include "game/run/HeroAssembler.hpp"
+
+#include "engine/anim/particle_effect.hpp"
+#include "engine/physics/character_mover.hpp"
+#include "engine/physics/puppet/physics_puppet.hpp"
+#include "engine/scene/game_object.hpp"
+#include "game/content/ContentCatalogue.hpp"
+#include "game/run/CollisionLayers.hpp"
+#include "game/run/MoveByPointer.hpp"
+#include "game/run/PlayerCollisionController.hpp"
+#include "game/run/PlayerData.hpp"
+#include "game/run/PlayerPartVisualController.hpp"
+
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+
+// The character mover: the hero's height, and a little wider than its shoulders.
+constexpr float kMoverRadius = 0.5f;
+constexpr float kMoverHeight = 2.1f;
+
+// Effects a hero's slots play, by their content names.
+constexpr const char* kVfxOnGet = "VfxOnGet";
+constexpr const char* kVfxOnLose = "VfxOnLose";
+
+std::vector<engine::Ref<GameObject>> Refs(const std::vector<GameObject*>& objects) {
+    return {objects.begin(), objects.end()};
+}
+
+PlayerBodyData AssembleSlot(GameObject& slots, const content::HeroSlotParts& parts,
+                            const content::ContentCatalogue& content) {
+    GameObject& holder = slots.AddChild(std::string(BodyPartName(parts.part)));
+    auto& controller = holder.AddComponent<PlayerPartVisualController>();
+    controller.RendersByFill = Refs(parts.stages);
+    controller.RendersByFill1 = Refs(parts.stages1);
+    controller.CAP = parts.cap;
+    if (parts.anchor) {
+        controller.VfxOnGet = BuildEffect(content, kVfxOnGet, *parts.anchor);
+        controller.VfxOnLose = BuildEffect(content, kVfxOnLose, *parts.anchor);
+    }
+    if (parts.cap) parts.cap->SetActive(false);
+    PlayerBodyData slot;
+    slot.BodyPart = parts.part;
+    slot.PosForBodyPart = parts.anchor;
+    slot.PartVisualController = &controller;
+    slot.Muscle = parts.muscle;
+    return slot;
+}
+
+} // namespace
+
+engine::ParticleEffect* BuildEffect(const content::ContentCatalogue& content, const char* name,
+                                    GameObject& under) {
+    if (!content.Has(content::ContentKind::Effect, name)) return nullptr;
+    GameObject& holder = under.AddChild(name);
+    content.Build(content::ContentKind::Effect, name, holder);
+    return holder.GetComponentInChildren<engine::ParticleEffect>(/*includeInactive=*/true);
+}
+
+RunHero AssembleHero(GameObject& heroes, const level::Hero& h, bool shown, GameObject& pointer,
+                     const content::ContentCatalogue& content) {
+    RunHero out;
+    GameObject& hero = heroes.AddChild(fmt::format("Hero_{}", CharacterName(h.type)));
+    out.object = &hero;
+    hero.SetTag("Player");
+    hero.transform().SetPosition(h.placement.position);
+    hero.transform().SetEulerAngles(h.placement.rotation);
+    out.body =
+        content::BuildHeroBody(hero, h.type, {.stagesPerSlot = h.stagesPerSlot, .slots = h.slots});
+
+    auto& mover = hero.AddComponent<engine::CharacterMover>(kMoverRadius, kMoverHeight);
+    mover.SetCenter({0.0f, kMoverHeight / 2.0f, 0.0f});
+    mover.SetLayer(CollisionLayers::kHero);
+
+    // The puppet's bodies follow the animation; the bones keep showing the animation itself
+    // (mapping 0): mapped bodies trail a hero its mover carries by up to two frames of its run.
+    engine::PuppetRig rig = out.body.rig;
+    out.puppet = &hero.AddComponent<engine::PhysicsPuppet>(
+        std::move(rig), engine::PuppetSettings{.tag = "Player",
+                                               .layer = CollisionLayers::kHeroBody,
+                                               .pinWeight = 1.0f,
+                                               .mappingWeight = 0.0f});
+
+    GameObject& slots = hero.AddChild("Slots");
+    auto& data = hero.AddComponent<PlayerData>();
+    out.data = &data;
+    data.PosToSnapDiamond = out.body.diamondAnchor;
+    data.Puppet = out.puppet;
+    for (const content::HeroSlotParts& parts : out.body.slots)
+        data.PlayerBodyDatas.push_back(AssembleSlot(slots, parts, content));
+    auto& bare = slots.AddChild("BareBody").AddComponent<PlayerPartVisualController>();
+    bare.RendersByFill = Refs(out.body.bareBody);
+    // Until a gate picks another hero, only the first one's bare body shows.
+    bare.isSolo = !shown;
+    data.AllHumanPartsVisualController = &bare;
+
+    auto& movable = hero.AddComponent<MoveByPointer>();
+    movable.Pointer = &pointer;
+    out.movable = &movable;
+    auto& contacts = hero.AddComponent<PlayerCollisionController>();
+    contacts.Movable = &movable;
+    contacts.CurrentData = &data;
+    return out;
+}
+
+} // namespace game

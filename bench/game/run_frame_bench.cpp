@@ -1,0 +1,172 @@
+// One frame of the run phase on the largest shipped level, measured after the first touch:
+// the hero running behind the pointer, every piece spinning and bobbing, one piece in flight
+// to its slot at all times, on the whole game (main scene with its game controller, touch input,
+// camera director and services; the level scene from its file; no rendering). Beside it, one
+// frame of a runtime holding an empty scene, and the same level with ten times its pieces and
+// obstacles. Goal: under 0.2 ms of CPU a frame, and ten times the content at most ten times
+// the cost of the run-phase frame. Measured on a 15-core machine under load: 106 us, 228 us
+// with ten times the content (2.2 times the cost), 0.06 us for the empty scene.
+//
+// Run: cmake --preset bench && cmake --build --preset bench && build/bench/bench/game/bench_game
+//      --benchmark_filter=Frame
+
+#include "engine/platform/prefs/preferences.hpp"
+#include "engine/platform/services/services.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/ui/interface.hpp"
+#include "game/level/LevelCheck.hpp"
+#include "game/level/LevelFile.hpp"
+#include "game/run/PlayerData.hpp"
+#include "game/run/PointerController.hpp"
+#include "game/run/Snapable.hpp"
+#include "game/scenes/MainScene.hpp"
+#include "game/scenes/StoreScene.hpp"
+#include "game/scenes/level/LevelSceneBuilder.hpp"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path LargestLevel() {
+    fs::path best;
+    std::uintmax_t size = 0;
+    for (const auto& f : game::level::LevelFiles(fs::path(SUITUP_SOURCE_DIR) / "assets" / "levels"))
+        if (fs::file_size(f) > size) best = f, size = fs::file_size(f);
+    return best;
+}
+
+game::level::LevelDefinition LoadLevel(int contentFactor) {
+    const fs::path file = LargestLevel();
+    auto load = game::level::ReadLevelFile(file, file.filename().string());
+    if (!load) throw std::runtime_error(load.error);
+    game::level::LevelDefinition level = *load.level;
+    // More of the same: copies side by side across the track, each one a little further on.
+    const auto pieces = level.run.pieces;
+    const auto obstacles = level.run.obstacles;
+    for (int copy = 1; copy < contentFactor; ++copy) {
+        const engine::Vec3 shift{static_cast<float>(copy % 5) * 1.2f - 2.4f, 0.0f,
+                                 0.3f * static_cast<float>(copy)};
+        for (auto p : pieces) {
+            p.position += shift;
+            level.run.pieces.push_back(p);
+        }
+        for (auto o : obstacles) {
+            o.position += shift;
+            level.run.obstacles.push_back(o);
+        }
+    }
+    return level;
+}
+
+// The game with the level loaded and the run started by a press that is held.
+struct RunningGame {
+    fs::path profile;
+    engine::Runtime rt;
+    std::optional<engine::Preferences> prefs;
+    std::vector<game::Snapable*> pieces; // by distance down the track
+    std::size_t next = 0;
+    game::Snapable* flying = nullptr;
+    float finishZ = 0.0f;
+
+    explicit RunningGame(const game::level::LevelDefinition& level)
+        : profile(fs::temp_directory_path() /
+                  ("suitup_run_frame_bench_" + std::to_string(::getpid()))) {
+        auto opened = engine::Preferences::Open(profile);
+        if (!opened) throw std::runtime_error(opened.Error());
+        prefs.emplace(std::move(opened).Value());
+        const auto services = game::GameServices::From(rt.Module<engine::Services>(), *prefs);
+        rt.AddSceneToBuild(std::string(game::kMainSceneName),
+                           game::MainSceneBuilder(services, {.networkTime = false}));
+        rt.AddSceneToBuild("Level", [&level](engine::Scene& scene) {
+            game::level::BuildLevelScene(scene, level, "bench.json");
+        });
+        rt.AddSceneToBuild(std::string(game::kStoreSceneName), game::BuildStoreScene);
+        rt.LoadSceneNow(0);
+        for (int i = 0; i < 120 && !game::PointerController::Instance(); ++i)
+            rt.Step();
+        if (!game::PointerController::Instance()) throw std::runtime_error("no level");
+        for (int i = 0; i < 5; ++i)
+            rt.Step();
+        auto& ui = rt.Module<engine::ui::Interface>();
+        ui.QueuePointer({engine::PointerEvent::Phase::Down, 0, ui.screenSize() * 0.5f});
+        for (int i = 0; i < 30; ++i)
+            rt.Step();
+        pieces = rt.FindObjectsOfType<game::Snapable>();
+        std::sort(pieces.begin(), pieces.end(), [](auto* a, auto* b) {
+            return a->transform().position().z < b->transform().position().z;
+        });
+        finishZ = level.battle.finish.position.z;
+    }
+    ~RunningGame() {
+        std::error_code ignored;
+        fs::remove_all(profile, ignored);
+    }
+
+    const engine::GameObject& Hero() const {
+        return *game::PointerController::Instance()->Mover.Get();
+    }
+
+    // Sends the next piece lying well ahead to the hero once the last one has landed; false when
+    // the run is near its end or has no piece left to send.
+    bool KeepOneInFlight() {
+        const float z = Hero().transform().position().z;
+        if (z > finishZ - 15.0f) return false;
+        if (flying && flying->state() == game::Snapable::State::Flying) return true;
+        while (next < pieces.size() &&
+               (!pieces[next]->IsLying() || pieces[next]->transform().position().z < z + 20.0f))
+            ++next;
+        if (next >= pieces.size()) return false;
+        flying = pieces[next++];
+        flying->OnSnap(Hero().GetComponent<game::PlayerData>()->GetRandomUnfillPart());
+        return true;
+    }
+};
+
+void RunFrames(benchmark::State& state, int contentFactor) {
+    const game::level::LevelDefinition level = LoadLevel(contentFactor);
+    auto game = std::make_unique<RunningGame>(level);
+    std::size_t pieces = game->pieces.size();
+    for (auto _ : state) {
+        if (!game->KeepOneInFlight()) {
+            state.PauseTiming();
+            game.reset();
+            game = std::make_unique<RunningGame>(level);
+            game->KeepOneInFlight();
+            state.ResumeTiming();
+        }
+        game->rt.Step();
+    }
+    state.counters["pieces"] = static_cast<double>(pieces);
+    state.counters["obstacles"] = static_cast<double>(level.run.obstacles.size());
+    state.SetLabel(LargestLevel().filename().string());
+}
+
+void BM_RunFrame_LargestLevel(benchmark::State& state) {
+    RunFrames(state, 1);
+}
+BENCHMARK(BM_RunFrame_LargestLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrame_TenTimesThePiecesAndObstacles(benchmark::State& state) {
+    RunFrames(state, 10);
+}
+BENCHMARK(BM_RunFrame_TenTimesThePiecesAndObstacles)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrame_BaselineEmptyScene(benchmark::State& state) {
+    engine::Runtime rt;
+    rt.AddSceneToBuild("empty", [](engine::Scene& scene) { scene.CreateObject("Empty"); });
+    rt.LoadSceneNow(0);
+    for (auto _ : state)
+        rt.Step();
+}
+BENCHMARK(BM_RunFrame_BaselineEmptyScene)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -41,6 +41,14 @@ TEST(MainScene, HoldsTheSpineUnderTheGamesOwnNames) {
         EXPECT_EQ(ui.Raycast(f * ui.screenSize()), &input->gameObject());
 }
 
+TEST(MainScene, GameCHoldsEveryHerosThreeSkins) {
+    test::MainWorld w;
+    const auto& skins = game::GameC::Instance()->Skins;
+    ASSERT_EQ(skins.size(), game::kAllCharacters.size());
+    for (std::size_t i = 0; i < skins.size(); ++i)
+        EXPECT_EQ(skins[i].CharacterType, game::kAllCharacters[i]);
+}
+
 TEST(MainScene, GameCStartsOneFrameAfterTheFirstFrame) {
     test::MainWorld w;
     w.rt.Step();

@@ -1,9 +1,9 @@
 #pragma once
 // The game flow core's assembler, for the main scene, in the order start-up needs: "GameC"
-// (the game controller, with every hero's three skins), "UpdateBehaviour" (the per-frame dispatcher), "Canvas" (the interface
-// layer) with "InputSystem" as its first child, a full-screen element taking the touches
-// nothing above it takes, and "LevelsController" with its provider, which loads each level
-// scene (and the store scene) on top of the main scene.
+// (the game controller, with every hero's three skins), "UpdateBehaviour" (the per-frame
+// dispatcher), "Canvas" (the interface layer) with "InputSystem" as its first child, a full-screen
+// element taking the touches nothing above it takes, and "LevelsController" with its provider,
+// which loads each level scene (and the store scene) on top of the main scene.
 
 namespace engine {
 class AdService;

@@ -4,12 +4,14 @@
 // camera director and services; the level scene from its file; no rendering). Beside it, one
 // frame of a runtime holding an empty scene, and the same level with ten times its pieces and
 // obstacles. Goal: under 0.2 ms of CPU a frame, and ten times the content at most ten times
-// the cost of the run-phase frame. Measured on a 15-core machine under load: 106 us, 228 us
-// with ten times the content (2.2 times the cost), 0.06 us for the empty scene.
+// the cost of the run-phase frame. Both runtimes make their modules as the program does.
+// Measured on a 15-core machine under load: 91 us, 206 us with ten times the content (2.3 times
+// the cost), 0.44 us for the empty scene.
 //
 // Run: cmake --preset bench && cmake --build --preset bench && build/bench/bench/game/bench_game
 //      --benchmark_filter=Frame
 
+#include "engine/modules/runtime_modules.hpp"
 #include "engine/platform/prefs/preferences.hpp"
 #include "engine/platform/services/services.hpp"
 #include "engine/scene/game_object.hpp"
@@ -80,6 +82,7 @@ struct RunningGame {
     explicit RunningGame(const game::level::LevelDefinition& level)
         : profile(fs::temp_directory_path() /
                   ("suitup_run_frame_bench_" + std::to_string(::getpid()))) {
+        engine::CreateRuntimeModules(rt); // as the program does, in its order
         auto opened = engine::Preferences::Open(profile);
         if (!opened) throw std::runtime_error(opened.Error());
         prefs.emplace(std::move(opened).Value());
@@ -162,6 +165,7 @@ BENCHMARK(BM_RunFrame_TenTimesThePiecesAndObstacles)->Unit(benchmark::kMicroseco
 
 void BM_RunFrame_BaselineEmptyScene(benchmark::State& state) {
     engine::Runtime rt;
+    engine::CreateRuntimeModules(rt);
     rt.AddSceneToBuild("empty", [](engine::Scene& scene) { scene.CreateObject("Empty"); });
     rt.LoadSceneNow(0);
     for (auto _ : state)

@@ -92,7 +92,7 @@ struct RunningGame {
         rt.AddSceneToBuild("Level", [&level](engine::Scene& scene) {
             game::level::BuildLevelScene(scene, level, "bench.json");
         });
-        rt.AddSceneToBuild(std::string(game::kStoreSceneName), game::BuildStoreScene);
+        rt.AddSceneToBuild(std::string(game::kStoreSceneName), game::StoreSceneBuilder(services));
         rt.LoadSceneNow(0);
         for (int i = 0; i < 120 && !game::PointerController::Instance(); ++i)
             rt.Step();

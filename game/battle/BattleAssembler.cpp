@@ -8,8 +8,9 @@
 #include "game/battle/CinematickController.hpp"
 #include "game/battle/FinishData.hpp"
 #include "game/battle/PlayerAnimController.hpp"
+#include "game/content/ContentCatalogue.hpp"
+#include "game/content/EffectNames.hpp"
 #include "game/content/LevelProps.hpp"
-#include "game/content/MeshPieces.hpp"
 #include "game/run/CollisionLayers.hpp"
 #include "game/run/MoveByPointer.hpp"
 #include "game/run/PlayerData.hpp"
@@ -24,9 +25,6 @@ using engine::GameObject;
 
 namespace {
 
-// Effects the hero plays while it flies (its costume complete), by their content name.
-constexpr const char* kVfxsOnFlight = "VfxsOnFlight";
-
 // A trigger volume standing on its object's origin.
 void AddVolume(GameObject& o, engine::Vec3 size) {
     auto& box = o.AddComponent<engine::BoxCollider>(size);
@@ -35,15 +33,19 @@ void AddVolume(GameObject& o, engine::Vec3 size) {
     box.SetLayer(CollisionLayers::kTrigger);
 }
 
-// Each hero's animator on its rig, and the component that drives its parameters.
+// Each hero's animator on its rig (the content's "Hero" controller, or the bare one where the
+// content has none), and the component that drives its parameters.
 void AssembleHeroAnimation(const RunHero& hero, const content::ContentCatalogue& content) {
     GameObject* rig = hero.body.root;
     if (!rig) return;
-    auto& animator = rig->AddComponent<engine::Animator>(PlayerAnimController::BareController());
+    content.Build(content::ContentKind::Animator, "Hero", *rig);
+    auto* animator = rig->GetComponent<engine::Animator>();
+    if (!animator)
+        animator = &rig->AddComponent<engine::Animator>(PlayerAnimController::BareController());
     auto& anim = hero.object->AddComponent<PlayerAnimController>();
     anim.CurrentData = hero.data;
-    anim.anim = &animator;
-    if (engine::ParticleEffect* flight = BuildEffect(content, kVfxsOnFlight, *rig))
+    anim.anim = animator;
+    if (engine::ParticleEffect* flight = content::AddEffect(content, "VfxsOnFlight", *rig))
         anim.VfxsOnFlight.emplace_back(flight);
 }
 
@@ -58,9 +60,7 @@ BattleObjects AssembleBattle(GameObject& level, const level::BattleSettings& bat
     GameObject& endPoint = finish.AddChild("EndPoint");
     endPoint.transform().SetPosition(battle.finish.endPoint);
     finish.AddComponent<FinishData>().EndPoint = &endPoint;
-    content::AddMesh(finish.AddChild("Line"), "Mesh", engine::render::MeshKind::Box,
-                     {0.0f, 0.01f, 0.0f}, {battle.finish.size.x, 0.02f, 1.0f},
-                     content::Plain(engine::Color::Rgb(255, 255, 255)));
+    content::AddFinishLine(finish.AddChild("Line"), battle.finish.size.x);
     out.finish = &finish;
     // The cinematic camera rides it from waypoint 0 to 4.
     out.cinematickPath = &level.AddChild("CinematickPath")
@@ -84,7 +84,7 @@ BattleObjects AssembleBattle(GameObject& level, const level::BattleSettings& bat
         const level::Zone& z = battle.zones[i];
         GameObject& zone = zones.AddChild(fmt::format("Zone_x{}", z.multiplier));
         zone.transform().SetPosition(z.position);
-        content::AddZoneTile(zone, z.size, i);
+        content::AddZoneTile(zone, z.size, i, z.multiplier);
         AddVolume(zone, z.size);
     }
     return out;

@@ -3,8 +3,10 @@
 #include "engine/anim/particle_effect.hpp"
 #include "engine/physics/character_mover.hpp"
 #include "engine/physics/puppet/physics_puppet.hpp"
+#include "engine/render_scene/blob_shadow_caster.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/content/ContentCatalogue.hpp"
+#include "game/content/EffectNames.hpp"
 #include "game/run/CollisionLayers.hpp"
 #include "game/run/MoveByPointer.hpp"
 #include "game/run/PlayerCollisionController.hpp"
@@ -23,10 +25,6 @@ using engine::GameObject;
 constexpr float kMoverRadius = 0.5f;
 constexpr float kMoverHeight = 2.1f;
 
-// Effects a hero's slots play, by their content names.
-constexpr const char* kVfxOnGet = "VfxOnGet";
-constexpr const char* kVfxOnLose = "VfxOnLose";
-
 std::vector<engine::Ref<GameObject>> Refs(const std::vector<GameObject*>& objects) {
     return {objects.begin(), objects.end()};
 }
@@ -39,8 +37,8 @@ PlayerBodyData AssembleSlot(GameObject& slots, const content::HeroSlotParts& par
     controller.RendersByFill1 = Refs(parts.stages1);
     controller.CAP = parts.cap;
     if (parts.anchor) {
-        controller.VfxOnGet = BuildEffect(content, kVfxOnGet, *parts.anchor);
-        controller.VfxOnLose = BuildEffect(content, kVfxOnLose, *parts.anchor);
+        controller.VfxOnGet = content::AddEffect(content, "VfxOnGet", *parts.anchor);
+        controller.VfxOnLose = content::AddEffect(content, "VfxOnLose", *parts.anchor);
     }
     if (parts.cap) parts.cap->SetActive(false);
     PlayerBodyData slot;
@@ -53,15 +51,7 @@ PlayerBodyData AssembleSlot(GameObject& slots, const content::HeroSlotParts& par
 
 } // namespace
 
-engine::ParticleEffect* BuildEffect(const content::ContentCatalogue& content, const char* name,
-                                    GameObject& under) {
-    if (!content.Has(content::ContentKind::Effect, name)) return nullptr;
-    GameObject& holder = under.AddChild(name);
-    content.Build(content::ContentKind::Effect, name, holder);
-    return holder.GetComponentInChildren<engine::ParticleEffect>(/*includeInactive=*/true);
-}
-
-RunHero AssembleHero(GameObject& heroes, const level::Hero& h, bool shown, GameObject& pointer,
+RunHero AssembleHero(GameObject& heroes, const level::Hero& h, GameObject& pointer,
                      const content::ContentCatalogue& content) {
     RunHero out;
     GameObject& hero = heroes.AddChild(fmt::format("Hero_{}", CharacterName(h.type)));
@@ -92,11 +82,14 @@ RunHero AssembleHero(GameObject& heroes, const level::Hero& h, bool shown, GameO
     data.Puppet = out.puppet;
     for (const content::HeroSlotParts& parts : out.body.slots)
         data.PlayerBodyDatas.push_back(AssembleSlot(slots, parts, content));
+    // The bare body's holders show and hide together, from the level's first frame on
+    // (HeroesOnLevel): the controller itself shows nothing then.
     auto& bare = slots.AddChild("BareBody").AddComponent<PlayerPartVisualController>();
     bare.RendersByFill = Refs(out.body.bareBody);
-    // Until a gate picks another hero, only the first one's bare body shows.
-    bare.isSolo = !shown;
+    bare.isSolo = true;
     data.AllHumanPartsVisualController = &bare;
+    if (out.body.root)
+        data.BodyShadow = out.body.root->GetComponent<engine::render::BlobShadowCaster>();
 
     auto& movable = hero.AddComponent<MoveByPointer>();
     movable.Pointer = &pointer;

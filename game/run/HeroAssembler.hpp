@@ -10,7 +10,6 @@
 
 namespace engine {
 class GameObject;
-class ParticleEffect;
 class PhysicsPuppet;
 } // namespace engine
 
@@ -30,12 +29,7 @@ struct RunHero {
     content::HeroBodyParts body;
 };
 
-RunHero AssembleHero(engine::GameObject& heroes, const level::Hero& hero, bool shown,
+RunHero AssembleHero(engine::GameObject& heroes, const level::Hero& hero,
                      engine::GameObject& pointer, const content::ContentCatalogue& content);
-
-// The effect the content names `name` (ContentKind::Effect), built under `under`; nullptr while
-// the content has none of that name.
-engine::ParticleEffect* BuildEffect(const content::ContentCatalogue& content, const char* name,
-                                    engine::GameObject& under);
 
 } // namespace game

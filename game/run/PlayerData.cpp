@@ -2,6 +2,7 @@
 
 #include "engine/physics/puppet/physics_puppet.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render_scene/blob_shadow_caster.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/core/Extensions.hpp"
@@ -78,11 +79,13 @@ void PlayerData::LoseRandomPart() {
 void PlayerData::DisableAllRenders() {
     if (PlayerPartVisualController* bare = AllHumanPartsVisualController.Get())
         bare->DisableAllParts();
+    if (engine::render::BlobShadowCaster* shadow = BodyShadow.Get()) shadow->SetEnabled(false);
 }
 
 void PlayerData::EnableAllRenders() {
     if (PlayerPartVisualController* bare = AllHumanPartsVisualController.Get())
         bare->EnableAllHumanParts();
+    if (engine::render::BlobShadowCaster* shadow = BodyShadow.Get()) shadow->SetEnabled(true);
 }
 
 } // namespace game

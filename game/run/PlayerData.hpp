@@ -14,7 +14,10 @@
 
 namespace engine {
 class PhysicsPuppet;
+namespace render {
+class BlobShadowCaster;
 }
+} // namespace engine
 
 namespace game {
 
@@ -34,7 +37,7 @@ class PlayerData : public engine::Component {
     PlayerBodyData GetRandomUnfillPart();
     // Empties one random filled slot; nothing when none is filled.
     void LoseRandomPart();
-    // Hide and show the bare body.
+    // Hide and show the bare body (and the shadow it casts).
     void DisableAllRenders();
     void EnableAllRenders();
 
@@ -43,6 +46,8 @@ class PlayerData : public engine::Component {
     TracedEvent<> OnGetPart{this, "OnGetPart"};
     std::vector<PlayerBodyData> PlayerBodyDatas;
     engine::Ref<PlayerPartVisualController> AllHumanPartsVisualController;
+    // The body's shadow on the ground, hidden and shown with the bare body; may be empty.
+    engine::Ref<engine::render::BlobShadowCaster> BodyShadow;
     // Gives each slot without a PosForImpulse its muscle's body.
     engine::Ref<engine::PhysicsPuppet> Puppet;
 

@@ -4,14 +4,15 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/render/render_frame.hpp"
-#include "engine/render_scene/mesh_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/content/ContentCatalogue.hpp"
 #include "game/content/LevelProps.hpp"
 #include "game/content/MeshPieces.hpp"
 #include "game/run/CollisionLayers.hpp"
+#include "game/run/HeroesOnLevel.hpp"
 #include "game/run/LevelSkyboxSetter.hpp"
+#include "game/run/PlayerData.hpp"
 #include "game/run/PointerController.hpp"
 #include "game/run/Snapable.hpp"
 
@@ -98,8 +99,11 @@ std::vector<RunHero> BuildHeroes(GameObject& level, const level::RunSettings& ru
                                  GameObject& pointer, const content::ContentCatalogue& content) {
     std::vector<RunHero> out;
     GameObject& heroes = level.AddChild("Heroes");
-    for (std::size_t i = 0; i < run.heroes.size(); ++i)
-        out.push_back(AssembleHero(heroes, run.heroes[i], /*shown=*/i == 0, pointer, content));
+    for (const level::Hero& hero : run.heroes)
+        out.push_back(AssembleHero(heroes, hero, pointer, content));
+    auto& onLevel = heroes.AddComponent<HeroesOnLevel>();
+    for (const RunHero& hero : out)
+        onLevel.Heroes.emplace_back(hero.data);
     return out;
 }
 
@@ -119,14 +123,6 @@ void BuildGates(const TrackSections& track, const level::RunSettings& run,
     }
 }
 
-// The objects under a look that draw it, for the hero's skin material.
-std::vector<engine::Ref<GameObject>> Renderers(const GameObject& look) {
-    std::vector<engine::Ref<GameObject>> out;
-    for (auto* r : look.GetComponentsInChildren<engine::render::MeshRenderer>(true))
-        out.emplace_back(&r->gameObject());
-    return out;
-}
-
 std::vector<Snapable*> BuildPieces(const TrackSections& track, const level::RunSettings& run,
                                    const content::ContentCatalogue& content) {
     std::vector<Snapable*> out;
@@ -139,11 +135,13 @@ std::vector<Snapable*> BuildPieces(const TrackSections& track, const level::RunS
         snapable.SnapableData.BodyPart = p.slot;
         for (const auto& [hero, look] : p.looks) {
             GameObject& visual = piece.AddChild(fmt::format("Look_{}", CharacterName(hero)));
-            content.Build(ContentKind::Piece, look, visual);
+            std::vector<GameObject*> skinned;
+            content.Build(ContentKind::Piece, look, visual, {.skinRenderers = &skinned});
             const bool shown = p.initialLook == hero;
             visual.SetActive(shown);
             if (shown) snapable.CurrentPart = &visual;
-            snapable.SnapableData.SnapableParts.push_back({hero, &visual, Renderers(visual)});
+            snapable.SnapableData.SnapableParts.push_back(
+                {hero, &visual, {skinned.begin(), skinned.end()}});
         }
         out.push_back(&snapable);
     }

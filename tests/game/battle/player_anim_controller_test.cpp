@@ -4,6 +4,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/particle_effect.hpp"
 #include "game/battle/PlayerAnimController.hpp"
+#include "game/content/Animations.hpp"
 #include "tests/game/run/run_world.hpp"
 
 namespace {
@@ -14,7 +15,11 @@ struct AnimWorld : test::RunWorld {
     engine::ParticleEffect& flight =
         Hero().AddChild("Flight").AddComponent<engine::ParticleEffect>();
 
-    AnimWorld() { controller.VfxsOnFlight.emplace_back(&flight); }
+    // Parameters only, so no transition consumes a trigger before it is read.
+    AnimWorld() {
+        animator.SetController(game::PlayerAnimController::BareController());
+        controller.VfxsOnFlight.emplace_back(&flight);
+    }
 
     // The triggers set since the last call, as "Run Flex ..." in the parameters' order.
     std::string Triggers() {
@@ -28,11 +33,19 @@ struct AnimWorld : test::RunWorld {
     }
 };
 
-TEST(PlayerAnimController, DrivesTheAnimatorOnTheRigWithTheBareControllerUntilTheContentHasOne) {
-    AnimWorld a;
-    EXPECT_EQ(a.animator.controller(), game::PlayerAnimController::BareController().get());
-    EXPECT_EQ(a.controller.anim.Get(), &a.animator);
-    EXPECT_EQ(a.controller.CurrentData.Get(), &a.Body());
+TEST(PlayerAnimController, DrivesTheHerosAnimatorOnItsRig) {
+    test::RunWorld r;
+    const auto& controller = *r.Hero().GetComponent<game::PlayerAnimController>();
+    const auto* animator = r.Hero().Find("Body")->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->controller(), game::content::HeroAnimatorController().get());
+    EXPECT_EQ(controller.anim.Get(), animator);
+    EXPECT_EQ(controller.CurrentData.Get(), &r.Body());
+    ASSERT_EQ(controller.VfxsOnFlight.size(), 1u) << "the content's flight streaks";
+    // The run starts the hero's run cycle.
+    r.StartRun();
+    r.Frames(20);
+    EXPECT_EQ(animator->currentStateName(), "Run");
 }
 
 TEST(PlayerAnimController, FollowsTheRunFromTheFirstTouchToTheBattle) {

@@ -6,6 +6,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/puppet/physics_puppet.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render_scene/blob_shadow_caster.hpp"
 #include "game/battle/FinishData.hpp"
 #include "game/run/CollisionLayers.hpp"
 #include "game/run/PlayerCollisionController.hpp"
@@ -40,6 +41,19 @@ TEST(RunAssembly, ThePointerAndEveryHeroShareTheLevelsOneCinematicPath) {
         const auto& contacts = *l.Hero(hero).GetComponent<game::PlayerCollisionController>();
         EXPECT_EQ(contacts.Movable.Get(), &l.Movable(hero));
         EXPECT_EQ(contacts.CurrentData.Get(), &l.Body(hero));
+    }
+}
+
+TEST(RunAssembly, FromTheFirstFrameOnlyTheStartingHerosBareBodyAndShadowShow) {
+    FirstLevel l;
+    for (const char* hero : {"Korvath", "Duskren"}) {
+        const auto& bare = *l.Body(hero).AllHumanPartsVisualController;
+        ASSERT_GT(bare.RendersByFill.size(), 1u) << "a holder per bone";
+        const bool shown = std::string(hero) == "Korvath";
+        for (const auto& holder : bare.RendersByFill)
+            EXPECT_EQ(holder->activeSelf(), shown) << hero;
+        ASSERT_TRUE(l.Body(hero).BodyShadow) << hero;
+        EXPECT_EQ(l.Body(hero).BodyShadow->enabled(), shown) << hero << "'s shadow";
     }
 }
 

@@ -48,7 +48,8 @@ struct RunWorld {
         w.rt.AddSceneToBuild("Level", [this](engine::Scene& scene) {
             game::level::BuildLevelScene(scene, definition, "test.json");
         });
-        w.rt.AddSceneToBuild(std::string(game::kStoreSceneName), game::BuildStoreScene);
+        w.rt.AddSceneToBuild(std::string(game::kStoreSceneName),
+                             game::StoreSceneBuilder(w.fakes.services()));
         // Up to the level's first frame and the loader's announcement.
         for (int i = 0; i < 30 && !Loaded(); ++i)
             w.rt.Step();

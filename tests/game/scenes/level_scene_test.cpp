@@ -5,8 +5,8 @@
 #include "game/camera/LevelCameraController.hpp"
 #include "game/content/HeroStyle.hpp"
 #include "game/level/LevelFile.hpp"
+#include "game/run/HeroesOnLevel.hpp"
 #include "game/run/PlayerData.hpp"
-#include "game/run/PlayerPartVisualController.hpp"
 #include "game/scenes/level/LevelInfo.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
 
@@ -46,18 +46,19 @@ TEST_F(LevelScene, BuildsTheLevelsObjectsUnderTheirSections) {
     ASSERT_TRUE(file) << file.error;
     const game::level::LevelDefinition& definition = *file.level;
 
-    // Every hero runs from the start with its fourteen slots; only the starting hero's bare
-    // body shows until a gate picks another.
-    for (const char* name : {"Heroes/Hero_Korvath", "Heroes/Hero_Duskren"}) {
+    // Every hero runs from the start with its fourteen slots; the level's list of heroes
+    // starts with the first in the file, whose bare body alone shows from the first frame.
+    const auto* onLevel = level.Find("Heroes")->GetComponent<game::HeroesOnLevel>();
+    ASSERT_NE(onLevel, nullptr);
+    ASSERT_EQ(onLevel->Heroes.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const char* name = i == 0 ? "Heroes/Hero_Korvath" : "Heroes/Hero_Duskren";
         const auto* data = level.Find(name)->GetComponent<game::PlayerData>();
         ASSERT_NE(data, nullptr) << name;
+        EXPECT_EQ(onLevel->Heroes[i].Get(), data) << name;
         EXPECT_EQ(data->GetMaxPartsCount(), 14) << name;
         EXPECT_TRUE(data->GetBodyData(game::BodyParts::Trusi)->PosForBodyPart) << name;
-        EXPECT_EQ(data->AllHumanPartsVisualController->isSolo,
-                  std::string(name) != "Heroes/Hero_Korvath")
-            << name;
     }
-
     // Everything on the track hangs under the section holding its stretch of z.
     engine::GameObject* finish = rt.FindWithTag("Finish");
     ASSERT_NE(finish, nullptr);

@@ -10,8 +10,6 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kDt = 1.0f / 60.0f;
-
 float Yaw(const engine::GameObject& o) {
     const Vec3 f = o.transform().forward();
     return glm::degrees(std::atan2(f.x, f.z));
@@ -46,13 +44,13 @@ TEST(MoveByPointer, TurnsTowardsAPointerAsideByFiveFrameDurationsASecond) {
         // The pointer after its own step this frame (it steps first), against the hero after
         // its forward move: the turn takes 5 x dt of what is left.
         const Vec3 hero = r.Hero().transform().position() +
-                          r.Hero().transform().forward() * (r.Movable().speed * kDt);
-        const Vec3 aim = pointer.transform().position() + Vec3(0.0f, 0.0f, 10.0f * kDt);
+                          r.Hero().transform().forward() * (r.Movable().speed * test::kRunDt);
+        const Vec3 aim = pointer.transform().position() + Vec3(0.0f, 0.0f, 10.0f * test::kRunDt);
         remaining = glm::degrees(std::atan2(aim.x - hero.x, aim.z - hero.z)) - yaw;
         const float x = r.Hero().transform().position().x;
         r.Frames(1);
         const float turned = Yaw(r.Hero()) - yaw;
-        EXPECT_NEAR(turned, remaining * 5.0f * kDt, 0.02f) << "frame " << frame;
+        EXPECT_NEAR(turned, remaining * 5.0f * test::kRunDt, 0.02f) << "frame " << frame;
         // It moves along its heading before it turns, so the drift shows from the second frame.
         if (frame > 0) {
             EXPECT_GT(r.Hero().transform().position().x, x) << "drifts right, frame " << frame;
@@ -71,7 +69,7 @@ TEST(MoveByPointer, FallsAtAConstantPaceUntilItStands) {
     r.Frames(1);
     const float y0 = r.Hero().transform().position().y;
     r.Frames(6);
-    EXPECT_NEAR(y0 - r.Hero().transform().position().y, 9.8f * 6.0f * kDt, 1e-3f);
+    EXPECT_NEAR(y0 - r.Hero().transform().position().y, 9.8f * 6.0f * test::kRunDt, 1e-3f);
     r.Seconds(1.0);
     EXPECT_NEAR(r.Hero().transform().position().y, 0.0f, 0.05f);
     EXPECT_TRUE(r.Hero().GetComponent<engine::CharacterMover>()->isGrounded());

@@ -9,12 +9,11 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kDt = 1.0f / 60.0f;
 constexpr float kScreenWidth = 720.0f; // the headless interface's width in pixels
 
 // Screen fraction of a drag that moves the pointer by `units` in one frame.
 float DragFraction(float units) {
-    return units / (game::PointerController::kDragFactor * kDt) / kScreenWidth;
+    return units / (game::PointerController::kDragFactor * test::kRunDt) / kScreenWidth;
 }
 
 void SetX(engine::GameObject& o, float x) {

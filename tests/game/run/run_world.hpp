@@ -26,6 +26,9 @@
 
 namespace test {
 
+// The headless frame the run's tests step.
+inline constexpr float kRunDt = 1.0f / 60.0f;
+
 // A straight 200-unit track, two heroes at the start, the finish at z = 150.
 inline constexpr const char* kTwoHeroLevel = R"({
   "track": {"sections": [{"length": 200, "width": 16}]},

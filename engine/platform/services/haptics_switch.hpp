@@ -1,6 +1,6 @@
 #pragma once
-// Haptics on a device without a vibration motor: only the global switch, remembered for the
-// run (the game keeps the player's choice in its own saved settings).
+// The haptics service's switch, remembered for the run (the game keeps the player's choice in
+// its own saved settings). Vibrations reach the motor the window path hands in, if any.
 
 #include "engine/platform/services/haptics.hpp"
 

@@ -22,6 +22,9 @@ Services::Services(Runtime& runtime) : runtime_(runtime) {
                             {"group", e.group},
                             {"color", std::string(ConsoleColorName(e.color))}});
     });
+    audio_.SetRecorder([&trace](std::string_view name) {
+        trace.Write("sound", {{"name", std::string(name)}});
+    });
     SetAds(std::make_unique<SimulatedAdNetwork>(runtime_));
     SetAnalytics(std::make_unique<QueuedAnalytics>());
     SetAttribution(std::make_unique<SimulatedAttribution>(runtime_));
@@ -64,7 +67,11 @@ void Services::SetWeb(std::unique_ptr<WebRequest> web) {
 }
 
 void Services::SetHaptics(std::unique_ptr<Haptics> haptics) {
-    if (haptics) haptics_ = std::move(haptics);
+    if (!haptics) return;
+    haptics_ = std::move(haptics);
+    haptics_->SetRecorder([&trace = runtime_.Module<Trace>()](std::string_view name) {
+        trace.Write("haptic", {{"name", std::string(name)}});
+    });
 }
 
 void Services::SetGyroscope(std::unique_ptr<Gyroscope> gyroscope) {

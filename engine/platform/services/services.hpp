@@ -5,9 +5,11 @@
 // Each service starts as the working default of this platform (a simulated ad network, an
 // analytics queue, a simulated attribution service, HTTP requests, a haptics switch, a still
 // gyroscope) and can be replaced before the game first uses it, e.g. by the app with the
-// command line's settings or by a test with a fake. Requests, notifications and log-console
-// entries are written to the runtime's trace.
+// command line's settings or by a test with a fake. The audio service is never replaced: the
+// window path hands it a device. Requests, notifications, effects played, vibrations and
+// log-console entries are written to the runtime's trace.
 
+#include "engine/platform/audio/audio_service.hpp"
 #include "engine/platform/console/log_console.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "engine/platform/services/analytics_service.hpp"
@@ -37,6 +39,8 @@ class Services {
     AttributionService& attribution() { return *attribution_; }
     WebRequest& web() { return *web_; }
     Haptics& haptics() { return *haptics_; }
+    // Effects by name; silent (but traced) until the window path hands it a device.
+    audio::AudioService& audio() { return audio_; }
     Gyroscope& gyroscope() { return *gyroscope_; }
     // The on-screen log console; every entry also goes to the trace and the debug log.
     LogConsole& console() { return console_; }
@@ -54,6 +58,7 @@ class Services {
   private:
     Runtime& runtime_;
     LogConsole console_{kConsoleCapacity};
+    audio::AudioService audio_;
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<AnalyticsService> analytics_;
     std::unique_ptr<AttributionService> attribution_;

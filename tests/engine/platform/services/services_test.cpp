@@ -1,3 +1,4 @@
+#include "engine/platform/services/haptics_switch.hpp"
 #include "engine/platform/services/services.hpp"
 #include "engine/platform/services/simulated_ad_network.hpp"
 #include "engine/platform/services/still_gyroscope.hpp"
@@ -38,6 +39,41 @@ TEST(Services, AReplacementIsUsedAndTracedAndANullOneIsIgnored) {
     EXPECT_EQ(&services.ads(), raw);
     services.ads().HideBanner();
     EXPECT_EQ(ops, std::vector<std::string>{"HideBanner"});
+}
+
+struct CountingMotor final : HapticMotor {
+    std::vector<int>* pulses;
+    explicit CountingMotor(std::vector<int>& p) : pulses(&p) {}
+    void Rumble(const HapticPulse& pulse) override { pulses->push_back(pulse.milliseconds); }
+};
+
+// Effects played and vibrations asked for are traced while their switches are on, with a
+// device or without one (a headless run has neither); a motor feels the same vibrations.
+TEST(Services, SoundsAndVibrationsAreTracedWhileSwitchedOn) {
+    Runtime rt;
+    std::vector<std::string> lines;
+    rt.Module<Trace>().SetListener([&](const Trace::Record& r) { lines.push_back(r.dump()); });
+    auto& services = rt.Module<Services>();
+    std::vector<int> felt;
+    services.haptics().SetMotor(std::make_unique<CountingMotor>(felt));
+    services.audio().Define("coin",
+                            audio::Effect{{audio::Note(audio::Wave::Sine, 880.0f, 0, 0.1f)}});
+    services.audio().Play("coin");
+    services.haptics().Vibrate("bump", {0.5f, 30});
+    services.audio().SetEnabled(false);
+    services.haptics().SetEnabled(false);
+    services.audio().Play("coin");
+    services.haptics().Vibrate("bump", {0.5f, 30});
+    services.audio().SetEnabled(true);
+    EXPECT_EQ(felt, std::vector<int>{30});
+    services.SetHaptics(std::make_unique<HapticsSwitch>()); // a replacement is traced too
+    services.audio().Play("coin");
+    services.haptics().Vibrate("thud", {1.0f, 80});
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{R"({"frame":0,"t":0.0,"type":"sound","name":"coin"})",
+                                        R"({"frame":0,"t":0.0,"type":"haptic","name":"bump"})",
+                                        R"({"frame":0,"t":0.0,"type":"sound","name":"coin"})",
+                                        R"({"frame":0,"t":0.0,"type":"haptic","name":"thud"})"}));
 }
 
 TEST(Services, TheDefaultsWork) {

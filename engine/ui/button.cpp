@@ -1,5 +1,8 @@
 #include "engine/ui/button.hpp"
 
+#include "engine/scene/runtime.hpp"
+#include "engine/ui/interface.hpp"
+
 namespace engine::ui {
 
 void Button::OnPointerClick(const PointerEventData& /*data*/) {
@@ -11,6 +14,9 @@ bool Button::Press() {
     // ending under the finger) must not fire.
     if (!IsInteractable()) return false;
     onClick.Raise();
+    // After the click's own handlers, so a click that switches sound on is heard and one that
+    // switches it off is not.
+    if (auto* ui = runtime().FindModule<Interface>()) ui->buttonClicked.Raise(*this);
     return true;
 }
 

@@ -154,6 +154,9 @@ class Interface {
 
     // Raised after each routed pointer event (tools, traces).
     Event<const PointerEvent&> pointerRouted;
+    // Raised after each button's click has been handled, by a pointer or by name (click
+    // sounds). A click of a button that is not usable is not one.
+    Event<const Button&> buttonClicked;
 
     // --- used by the ui components
     void Register(RectTransform& c);

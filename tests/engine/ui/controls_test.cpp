@@ -142,6 +142,22 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name[0] == '?' ? info.param.name + 1 : info.param.name);
     });
 
+// For click sounds and the like: every click, by pointer or by name, is announced once its
+// button's own handlers have run; a press of a button that is not usable is no click.
+TEST_F(Controls, EveryClickIsAnnouncedAfterTheButtonsOwnHandlers) {
+    std::vector<std::string> log;
+    button.onClick.Add([&] { log.push_back("handled"); });
+    ui.buttonClicked.Add(
+        [&](const ui::Button& b) { log.push_back("announced " + b.gameObject().name()); });
+    Press({600, 1150});
+    Release({600, 1150});
+    EXPECT_TRUE(ui.ClickButton("restartButton").clicked);
+    button.SetInteractable(false);
+    EXPECT_FALSE(button.Press());
+    EXPECT_EQ(log, (std::vector<std::string>{"handled", "announced restartButton", "handled",
+                                             "announced restartButton"}));
+}
+
 TEST_F(Controls, OfSeveralButtonsWithTheNameTheUsableOneIsClicked) {
     button.SetInteractable(false);
     auto& other = Box(canvas, "restartButton", {0, 0, 100, 100});

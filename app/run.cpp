@@ -1,6 +1,7 @@
 #include "run.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/devices/devices.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/platform/window/window.hpp"
 #include "headless_loop.hpp"
@@ -89,6 +90,8 @@ int RunGame(const RunOptions& given) {
         return 1;
     }
     Session& session = *std::get<std::unique_ptr<Session>>(made);
+    // Only a window has a player to hear and feel it; a headless run never opens a device.
+    if (window) engine::platform::OpenDevices(session.services());
 
     std::optional<ScriptPlayer> player;
     if (script) {

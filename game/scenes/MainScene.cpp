@@ -1,5 +1,6 @@
 #include "game/scenes/MainScene.hpp"
 
+#include "game/audio/AudioAssembler.hpp"
 #include "game/camera/CameraAssembler.hpp"
 #include "game/core/CoreAssembler.hpp"
 #include "game/save/SaveAssembler.hpp"
@@ -16,6 +17,7 @@ void BuildMainScene(engine::Scene& scene, const GameServices& services,
     engine::GameObject& canvas = AssembleCore(scene, services.ads, analytics);
     AssembleCameraDirector(scene);
     AssembleHud(canvas);
+    AssembleAudio(scene, services.audio, services.haptics);
 }
 
 engine::SceneBuilder MainSceneBuilder(GameServices services, MainSceneOptions options) {

@@ -3,8 +3,8 @@
 // assemblers, in the order start-up needs: the save component first (it reads the saved record
 // as it wakes, before any other component can ask for it), then the services' fronts, the game
 // flow core (the game controller, the per-frame dispatcher, the touch input on a full-screen
-// interface element, the level loader), the camera director and the HUD. GameC starts one frame
-// after the scene's first frame, once everything here has subscribed.
+// interface element, the level loader), the camera director, the HUD and the game's sounds.
+// GameC starts one frame after the scene's first frame, once everything here has subscribed.
 //
 // Objects holding a component are named after it ("GameC", "InputSystem", ...), so scripts
 // and tools find them by the game's own names.

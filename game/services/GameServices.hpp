@@ -7,9 +7,13 @@ class Preferences;
 class AdService;
 class AnalyticsService;
 class AttributionService;
+class Haptics;
 class WebRequest;
 class LogConsole;
 class Services;
+namespace audio {
+class AudioService;
+}
 } // namespace engine
 
 namespace game {
@@ -22,6 +26,10 @@ struct GameServices {
     engine::WebRequest& web;
     // The on-screen log console of the advertising and analytics fronts.
     engine::LogConsole& console;
+    // The global vibration switch, which the settings panel follows, and the vibrations.
+    engine::Haptics& haptics;
+    // Sound effects by name, switched by the sound setting.
+    engine::audio::AudioService& audio;
 
     // The runtime's platform services with the player's preference store.
     static GameServices From(engine::Services& services, engine::Preferences& prefs);

@@ -1,12 +1,15 @@
 #pragma once
 // Services a test drives by hand: an ad service whose notifications the test raises, an
-// analytics service and an attribution service that remember what they were told, and a web
-// request the test answers.
+// analytics service and an attribution service that remember what they were told, a web
+// request the test answers, and the haptics switch and audio service, which remember the
+// vibrations and effects they were asked for.
 
+#include "engine/platform/audio/audio_service.hpp"
 #include "engine/platform/console/log_console.hpp"
 #include "engine/platform/services/ad_service.hpp"
 #include "engine/platform/services/analytics_service.hpp"
 #include "engine/platform/services/attribution_service.hpp"
+#include "engine/platform/services/haptics_switch.hpp"
 #include "engine/platform/services/web_request.hpp"
 #include "game/services/GameServices.hpp"
 #include "tests/game/support/scratch_profile.hpp"
@@ -108,9 +111,19 @@ struct FakeServices {
     FakeAttribution attribution;
     FakeWeb web;
     engine::LogConsole console{64};
+    engine::HapticsSwitch haptics;
+    engine::audio::AudioService audio;
+    std::vector<std::string> sounds;     // every effect played, by name
+    std::vector<std::string> vibrations; // every vibration, by name
+
+    FakeServices() {
+        audio.SetRecorder([this](std::string_view name) { sounds.emplace_back(name); });
+        haptics.SetRecorder([this](std::string_view name) { vibrations.emplace_back(name); });
+    }
 
     game::GameServices services() {
-        return game::GameServices{profile.prefs(), ads, analytics, attribution, web, console};
+        return game::GameServices{profile.prefs(), ads,     analytics, attribution, web,
+                                  console,         haptics, audio};
     }
     std::vector<engine::ConsoleEntry> Entries(std::string_view group) const {
         std::vector<engine::ConsoleEntry> out;

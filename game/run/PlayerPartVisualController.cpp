@@ -3,6 +3,7 @@
 #include "engine/anim/particle_effect.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/audio/GameSounds.hpp"
 #include "game/core/GameC.hpp"
 #include "game/run/PlayerData.hpp"
 #include "game/run/Snapable.hpp"
@@ -58,6 +59,7 @@ void PlayerPartVisualController::OnGetNewPart(Snapable& Part) {
     CurrentPartOBj = &Part;
     Show(CAP, true);
     if (engine::ParticleEffect* effect = VfxOnGet.Get()) effect->Play();
+    PlaySound(GameSound::Piece);
     ++count;
     if (count >= LastIndex()) {
         IsFilled = true;
@@ -71,6 +73,7 @@ void PlayerPartVisualController::OnGetNewPart(Snapable& Part) {
 
 void PlayerPartVisualController::OnLosePart() {
     if (engine::ParticleEffect* effect = VfxOnLose.Get()) effect->Play();
+    PlaySound(GameSound::PieceLost);
     Show(CAP, false);
     if (Snapable* held = CurrentPartOBj.Get()) {
         held->OnLose();

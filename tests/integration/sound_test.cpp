@@ -2,9 +2,11 @@
 // own account, LD_DEBUG=files, lists every library the process loads), a windowed run opens
 // the sound device through it, and a window without a sound device runs on, saying so once.
 // Windowed runs use SDL's offscreen video driver and are skipped where no window can be opened.
+// The first level's run, headless, traces its sounds and vibrations as the saved settings say.
 
 #include "suitup_process.hpp"
 
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -25,6 +27,26 @@ class SoundRun : public SuitupTest {
         return run;
     }
 
+    // Sound and vibration records of the first level's run, counted as "type:name".
+    std::map<std::string, int> FirstLevelFeedback(bool sound, bool vibration) {
+        // A saved setting is kept as {"Value": ...}.
+        const nlohmann::json settings{{"SoundEnabled", {{"Value", sound}}},
+                                      {"VibrationEnabled", {{"Value", vibration}}}};
+        const auto set = Run({"prefs", "--profile", "p", "--set",
+                              "Data=" + nlohmann::json{{"Settings", settings}}.dump()});
+        EXPECT_EQ(set.status, 0) << set.output;
+        const auto script = std::filesystem::path(SUITUP_SOURCE_DIR) / "tests" / "integration" /
+                            "first_level_line.txt";
+        const auto run =
+            Run({"--headless", "--profile", "p", "--script", script.string(), "--trace", "t"});
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::map<std::string, int> counts;
+        for (const auto& r : Records("t"))
+            if (r["type"] == "sound" || r["type"] == "haptic")
+                ++counts[r["type"].get<std::string>() + ":" + r["name"].get<std::string>()];
+        return counts;
+    }
+
     static int LinesWith(const std::string& text, const std::string& what) {
         std::istringstream in(text);
         int n = 0;
@@ -39,6 +61,18 @@ TEST_F(SoundRun, HeadlessLoadsNoAudioLibrary) {
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_NE(run.err.find("libc.so"), std::string::npos) << "the loader gave no account";
     EXPECT_EQ(run.err.find(kMixer), std::string::npos);
+}
+
+TEST_F(SoundRun, TheFirstLevelsFeedbackFollowsTheSavedSettings) {
+    const std::map<std::string, int> sounds{
+        {"sound:piece", 14}, {"sound:costume", 1}, {"sound:fight", 1}};
+    const std::map<std::string, int> vibrations{{"haptic:piece", 14}, {"haptic:costume", 1}};
+    auto both = sounds;
+    both.insert(vibrations.begin(), vibrations.end());
+    EXPECT_EQ(FirstLevelFeedback(true, true), both);
+    EXPECT_EQ(FirstLevelFeedback(true, false), sounds);
+    EXPECT_EQ(FirstLevelFeedback(false, true), vibrations);
+    EXPECT_TRUE(FirstLevelFeedback(false, false).empty());
 }
 
 TEST_F(SoundRun, AWindowOpensTheSoundDeviceThroughTheMixer) {

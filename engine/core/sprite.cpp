@@ -53,6 +53,64 @@ Sprite Sprite::FromFile(std::string path) {
     return s;
 }
 
+Sprite Sprite::Layered(std::vector<SpriteLayer> layers, int size) {
+    Sprite s;
+    s.shape = SpriteShape::Layered;
+    s.size = size;
+    s.layers = std::move(layers);
+    return s;
+}
+
+SpriteLayer SpriteLayer::Box(Vec4 rect, Color color, float radius, float rotation) {
+    SpriteLayer l;
+    l.shape = radius > 0.0f ? SpriteShape::RoundedRect : SpriteShape::Plain;
+    l.rect = rect;
+    l.color = color;
+    l.radius = radius;
+    l.rotation = rotation;
+    return l;
+}
+
+SpriteLayer SpriteLayer::Ellipse(Vec4 rect, Color color, float rotation) {
+    SpriteLayer l;
+    l.shape = SpriteShape::Circle;
+    l.rect = rect;
+    l.color = color;
+    l.rotation = rotation;
+    return l;
+}
+
+SpriteLayer SpriteLayer::Ring(Vec4 rect, Color color, float thickness) {
+    SpriteLayer l;
+    l.shape = SpriteShape::Ring;
+    l.rect = rect;
+    l.color = color;
+    l.radius = thickness;
+    return l;
+}
+
+SpriteLayer SpriteLayer::Gradient(Vec4 rect, Color from, Color to, GradientDirection direction,
+                                  float radius) {
+    SpriteLayer l;
+    l.shape = SpriteShape::Gradient;
+    l.rect = rect;
+    l.color = from;
+    l.to = to;
+    l.direction = direction;
+    l.radius = radius;
+    return l;
+}
+
+SpriteLayer SpriteLayer::Icon(std::string name, Vec4 rect, Color color, float rotation) {
+    SpriteLayer l;
+    l.shape = SpriteShape::Icon;
+    l.rect = rect;
+    l.color = color;
+    l.rotation = rotation;
+    l.icon = std::move(name);
+    return l;
+}
+
 namespace {
 std::string Hex(const Color& c) {
     auto byte = [](float v) {
@@ -61,6 +119,13 @@ std::string Hex(const Color& c) {
     return fmt::format("{:02x}{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
 }
 constexpr const char* kDirections[] = {"vertical", "horizontal", "radial"};
+
+// Every field of a layer, so two layered pictures share a key only when they look the same.
+std::string LayerKey(const SpriteLayer& l) {
+    return fmt::format("{}:{},{},{},{}:{}:{}:{}:{}:{}:{}", static_cast<int>(l.shape), l.rect.x,
+                       l.rect.y, l.rect.z, l.rect.w, Hex(l.color), Hex(l.to),
+                       kDirections[static_cast<int>(l.direction)], l.radius, l.rotation, l.icon);
+}
 } // namespace
 
 std::string Sprite::Key() const {
@@ -80,6 +145,12 @@ std::string Sprite::Key() const {
         return fmt::format("icon:{}/{}", name, size);
     case SpriteShape::File:
         return fmt::format("file:{}", name);
+    case SpriteShape::Layered: {
+        std::string key = fmt::format("layers/{}", size);
+        for (const SpriteLayer& layer : layers)
+            key += "|" + LayerKey(layer);
+        return key;
+    }
     }
     return "plain";
 }

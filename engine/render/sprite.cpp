@@ -7,9 +7,10 @@
 namespace engine::render {
 namespace {
 
-constexpr std::array<std::string_view, 12> kIconNames{"check", "cross", "arrow", "play",
-                                                      "pause", "plus",  "minus", "star",
-                                                      "heart", "gear",  "lock",  "diamond"};
+constexpr std::array<std::string_view, 19> kIconNames{
+    "check",   "cross",       "arrow",   "play", "pause",   "plus",    "minus",
+    "star",    "heart",       "gear",    "lock", "diamond", "speaker", "mute",
+    "vibrate", "vibrate_off", "restart", "hand", "video"};
 
 } // namespace
 

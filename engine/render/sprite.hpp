@@ -25,7 +25,14 @@ enum class IconKind {
     Heart,
     Gear,
     Lock,
-    Diamond
+    Diamond,
+    Speaker,    // sound on: a speaker with two waves
+    Mute,       // sound off: the speaker with a cross
+    Vibrate,    // vibration on: a phone with shakes on both sides
+    VibrateOff, // vibration off: the phone struck through
+    Restart,    // a circular arrow
+    Hand,       // a hand pointing up (tutorial hints)
+    Video       // a film camera (a rewarded video)
 };
 
 // Icons by their lower-case names ("check", "star", ...); nothing for an unknown name.

@@ -48,6 +48,37 @@ float Polygon(Vec2 p, std::span<const Vec2> v) {
     return s * std::sqrt(d);
 }
 
+// Distance to the part of a circle of radius r about c between the angles a0 and a1 (radians,
+// counter-clockwise, a0 < a1), as a stroke of half width w.
+float Arc(Vec2 p, Vec2 c, float r, float a0, float a1, float w) {
+    const Vec2 d = p - c;
+    float a = std::atan2(d.y, d.x);
+    while (a < a0)
+        a += 2 * kPi;
+    if (a <= a1) return std::abs(glm::length(d) - r) - w;
+    const Vec2 e0 = c + r * Vec2{std::cos(a0), std::sin(a0)};
+    const Vec2 e1 = c + r * Vec2{std::cos(a1), std::sin(a1)};
+    return std::min(glm::length(p - e0), glm::length(p - e1)) - w;
+}
+
+// The speaker's magnet and cone, shared by its on and off icons.
+float SpeakerBody(Vec2 p) {
+    const std::array<Vec2, 4> cone{Vec2{-0.35f, -0.22f}, Vec2{0.05f, -0.6f}, Vec2{0.05f, 0.6f},
+                                   Vec2{-0.35f, 0.22f}};
+    return std::min(Box(p, {-0.55f, 0.0f}, {0.2f, 0.22f}), Polygon(p, cone));
+}
+
+// A phone's outline, shared by the vibration icons.
+float Phone(Vec2 p, float w) {
+    return std::abs(RoundedRectDistance(p, {0.3f, 0.62f}, 0.1f)) - w * 0.8f;
+}
+
+// A shape with a stroke laid across it and a clear gap on both sides of the stroke.
+float StruckThrough(float shape, Vec2 p, float w) {
+    const float slash = Segment(p, {-0.75f, -0.75f}, {0.75f, 0.75f}, w);
+    return std::min(std::max(shape, -(slash - w)), slash);
+}
+
 // Icons are drawn in a [-1, 1] square, y up; the returned distance is in those units.
 float IconDistance(IconKind icon, Vec2 p) {
     constexpr float w = 0.12f; // half the stroke width
@@ -112,6 +143,50 @@ float IconDistance(IconKind icon, Vec2 p) {
                                     Vec2{0.8f, 0.25f}, Vec2{0.0f, -0.8f}};
         return Polygon(p, v);
     }
+    case IconKind::Speaker: {
+        const float waves = std::min(Arc(p, {0.05f, 0.0f}, 0.35f, -0.8f, 0.8f, w * 0.75f),
+                                     Arc(p, {0.05f, 0.0f}, 0.65f, -0.8f, 0.8f, w * 0.75f));
+        return std::min(SpeakerBody(p - Vec2{-0.15f, 0.0f}), waves);
+    }
+    case IconKind::Mute: {
+        const float cross = std::min(Segment(p, {0.3f, -0.3f}, {0.8f, 0.3f}, w * 0.8f),
+                                     Segment(p, {0.3f, 0.3f}, {0.8f, -0.3f}, w * 0.8f));
+        return std::min(SpeakerBody(p - Vec2{-0.15f, 0.0f}), cross);
+    }
+    case IconKind::Vibrate: {
+        float shakes = 1e9f;
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x = side * 0.55f;
+            shakes = std::min({shakes, Segment(p, {x, -0.4f}, {x + side * 0.15f, -0.15f}, w * 0.6f),
+                               Segment(p, {x + side * 0.15f, -0.15f}, {x, 0.1f}, w * 0.6f),
+                               Segment(p, {x, 0.1f}, {x + side * 0.15f, 0.35f}, w * 0.6f)});
+        }
+        return std::min(Phone(p, w), shakes);
+    }
+    case IconKind::VibrateOff:
+        return StruckThrough(Phone(p, w), p, w * 0.8f);
+    case IconKind::Restart: {
+        // A circle turning clockwise, open at the top right, its head at the top pointing right.
+        const float top = kPi * 100.0f / 180.0f;
+        const float arc = Arc(p, {0.0f, 0.0f}, 0.55f, top, top + kPi * 290.0f / 180.0f, w);
+        const std::array<Vec2, 3> head{Vec2{-0.12f, 0.88f}, Vec2{0.38f, 0.54f}, Vec2{-0.12f, 0.2f}};
+        return std::min(arc, Polygon(p, head));
+    }
+    case IconKind::Hand: {
+        const float palm = RoundedRectDistance(p - Vec2{0.05f, -0.35f}, {0.38f, 0.42f}, 0.2f);
+        const float index = Segment(p, {-0.15f, -0.1f}, {-0.15f, 0.75f}, 0.13f);
+        float folded = 1e9f;
+        for (const float x : {0.08f, 0.26f, 0.42f})
+            folded = std::min(folded, Segment(p, {x, -0.2f}, {x, 0.15f}, 0.1f));
+        const float thumb = Segment(p, {-0.3f, -0.35f}, {-0.62f, -0.02f}, 0.12f);
+        return std::min({palm, index, folded, thumb});
+    }
+    case IconKind::Video: {
+        const std::array<Vec2, 4> lens{Vec2{0.3f, -0.12f}, Vec2{0.82f, -0.42f}, Vec2{0.82f, 0.42f},
+                                       Vec2{0.3f, 0.12f}};
+        const float body = RoundedRectDistance(p - Vec2{-0.22f, 0.0f}, {0.56f, 0.42f}, 0.12f);
+        return std::min(body, Polygon(p, lens));
+    }
     }
     return 1e9f;
 }
@@ -145,6 +220,94 @@ Image Gradient(const Sprite& s, int n) {
             if (s.direction == GradientDirection::Radial)
                 t = std::min(glm::length(Vec2{u, v} - 0.5f) * 2.0f, 1.0f);
             image.Set(x, y, LerpUnclamped(s.from, s.to, t));
+        }
+    }
+    return image;
+}
+
+// Signed distance in picture pixels from p (pixels from the picture's centre, y up) to one
+// layer's shape, and the layer's colour there.
+struct LayerSample {
+    float distance;
+    Color color;
+};
+
+LayerSample SampleLayer(const SpriteLayer& layer, Vec2 p, float n) {
+    const Vec2 lo = Vec2{layer.rect.x, layer.rect.y} * n - n / 2.0f;
+    const Vec2 hi = Vec2{layer.rect.z, layer.rect.w} * n - n / 2.0f;
+    const Vec2 centre = (lo + hi) / 2.0f;
+    const Vec2 half = glm::max(glm::abs(hi - lo) / 2.0f, Vec2{0.5f});
+    Vec2 q = p - centre;
+    if (layer.rotation != 0.0f) {
+        const float a = -layer.rotation * kPi / 180.0f;
+        q = {q.x * std::cos(a) - q.y * std::sin(a), q.x * std::sin(a) + q.y * std::cos(a)};
+    }
+    const float minHalf = std::min(half.x, half.y);
+    const float radius = std::clamp(layer.radius * n, 0.0f, minHalf);
+    switch (layer.shape) {
+    case SpriteShape::Plain:
+        return {RoundedRectDistance(q, half, 0.0f), layer.color};
+    case SpriteShape::RoundedRect:
+        return {RoundedRectDistance(q, half, radius), layer.color};
+    case SpriteShape::Circle: {
+        // An ellipse: the distance in the circle it is stretched from, scaled back (close to
+        // the true distance near the edge, which is all the anti-aliasing needs).
+        const Vec2 unit = q / half;
+        return {(glm::length(unit) - 1.0f) * minHalf, layer.color};
+    }
+    case SpriteShape::Ring: {
+        const float t = std::clamp(layer.radius * n, 1.0f, minHalf);
+        const Vec2 unit = q / half;
+        const float edge = (glm::length(unit) - 1.0f) * minHalf; // 0 on the outer edge
+        return {std::abs(edge + t / 2.0f) - t / 2.0f, layer.color};
+    }
+    case SpriteShape::Gradient: {
+        const Vec2 f = (q + half) / (2.0f * half); // 0..1 across the rectangle
+        float t = f.y;
+        if (layer.direction == GradientDirection::Horizontal) t = f.x;
+        if (layer.direction == GradientDirection::Radial)
+            t = std::min(glm::length(f - 0.5f) * 2.0f, 1.0f);
+        return {RoundedRectDistance(q, half, radius),
+                LerpUnclamped(layer.color, layer.to, std::clamp(t, 0.0f, 1.0f))};
+    }
+    case SpriteShape::Icon:
+        if (const auto icon = IconKindFromName(layer.icon))
+            return {IconDistance(*icon, q / minHalf) * minHalf, layer.color};
+        break;
+    case SpriteShape::File:
+    case SpriteShape::Layered:
+        break;
+    }
+    return {1e9f, layer.color};
+}
+
+// The layers composited bottom first, each over the ones below it.
+Image Layers(const Sprite& s, int n) {
+    Image image(n, n);
+    const float c = static_cast<float>(n) / 2.0f;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const Vec2 p{static_cast<float>(x) + 0.5f - c, c - (static_cast<float>(y) + 0.5f)};
+            Vec4 out{0.0f}; // premultiplied
+            // A clear pixel takes the colour of the nearest shape, so filtering at the edges
+            // blends towards that colour instead of darkening them.
+            Color nearest = Color::White();
+            float nearestDistance = 1e9f;
+            for (const SpriteLayer& layer : s.layers) {
+                const LayerSample sample = SampleLayer(layer, p, static_cast<float>(n));
+                if (sample.distance < nearestDistance) {
+                    nearestDistance = sample.distance;
+                    nearest = sample.color;
+                }
+                const float a = Coverage(sample.distance) * sample.color.a;
+                if (a <= 0.0f) continue;
+                const Vec4 src{sample.color.r * a, sample.color.g * a, sample.color.b * a, a};
+                out = src + out * (1.0f - a);
+            }
+            const Color pixel = out.w > 0.0f
+                                    ? Color{out.x / out.w, out.y / out.w, out.z / out.w, out.w}
+                                    : nearest.WithAlpha(0.0f);
+            image.Set(x, y, pixel);
         }
     }
     return image;
@@ -184,6 +347,8 @@ Image RasterizeSprite(const Sprite& sprite) {
         if (const auto icon = IconKindFromName(sprite.name))
             return Shape(n, [&](Vec2 p) { return IconDistance(*icon, p / half) * half; });
         break; // an unknown icon draws plain (the canvas bridge names it once)
+    case SpriteShape::Layered:
+        return Layers(sprite, n);
     case SpriteShape::File:
         break;
     }

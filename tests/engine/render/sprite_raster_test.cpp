@@ -64,7 +64,7 @@ TEST(SpriteRaster, GradientsRunFromTheirFirstToTheirSecondColour) {
 }
 
 TEST(SpriteRaster, EveryIconHasInkAndClearCorners) {
-    for (int k = 0; k <= static_cast<int>(IconKind::Diamond); ++k) {
+    for (int k = 0; k <= static_cast<int>(IconKind::Video); ++k) {
         const Image icon =
             RasterizeSprite(Sprite::Icon(std::string(IconKindName(static_cast<IconKind>(k))), 64));
         float ink = 0.0f;
@@ -74,6 +74,65 @@ TEST(SpriteRaster, EveryIconHasInkAndClearCorners) {
         EXPECT_LT(ink, 64.0f * 64.0f * 0.8f) << "icon " << k;
         EXPECT_EQ(AlphaAt(icon, 0, 0), 0.0f) << "icon " << k;
     }
+}
+
+TEST(SpriteRaster, EveryIconNameIsKnownAndNamesItsOwnIcon) {
+    for (int k = 0; k <= static_cast<int>(IconKind::Video); ++k) {
+        const auto icon = static_cast<IconKind>(k);
+        EXPECT_EQ(IconKindFromName(IconKindName(icon)), icon);
+    }
+    EXPECT_FALSE(IconKindFromName("no such icon"));
+}
+
+TEST(SpriteRaster, LayersKeepTheirOwnColoursAndLaterOnesCoverEarlierOnes) {
+    const Color red = Color::Rgb(255, 0, 0);
+    const Color blue = Color::Rgb(0, 0, 255);
+    const Image image =
+        RasterizeSprite(Sprite::Layered({SpriteLayer::Box({0, 0, 1, 1}, red),
+                                         SpriteLayer::Ellipse({0.25f, 0.25f, 0.75f, 0.75f}, blue)},
+                                        64));
+    ASSERT_EQ(image.width, 64);
+    EXPECT_EQ(image.Get(32, 32), blue);
+    EXPECT_EQ(image.Get(2, 2), red);
+    EXPECT_EQ(image.Get(61, 61), red);
+}
+
+TEST(SpriteRaster, ALayerFillsOnlyItsRectangleWithYUp) {
+    // The bottom-left quarter; picture rows run from the top.
+    const Image image = RasterizeSprite(
+        Sprite::Layered({SpriteLayer::Box({0, 0, 0.5f, 0.5f}, Color::Black())}, 64));
+    EXPECT_EQ(image.Get(8, 56).a, 1.0f);
+    EXPECT_EQ(image.Get(56, 8).a, 0.0f);
+    EXPECT_EQ(image.Get(8, 8).a, 0.0f);
+    EXPECT_EQ(image.Get(56, 56).a, 0.0f);
+}
+
+TEST(SpriteRaster, LayersBlendByTheirAlphaAndTurnAboutTheirCentres) {
+    const Image blend = RasterizeSprite(
+        Sprite::Layered({SpriteLayer::Box({0, 0, 1, 1}, Color::White()),
+                         SpriteLayer::Box({0, 0, 1, 1}, Color::Black().WithAlpha(0.5f))},
+                        16));
+    EXPECT_NEAR(blend.Get(8, 8).r, 0.5f, 0.01f);
+    EXPECT_EQ(blend.Get(8, 8).a, 1.0f);
+    // A wide bar turned a quarter turn stands upright.
+    const Image bar = RasterizeSprite(
+        Sprite::Layered({SpriteLayer::Box({0.1f, 0.45f, 0.9f, 0.55f}, Color::White(), 0, 90)}, 64));
+    EXPECT_EQ(bar.Get(32, 8).a, 1.0f);
+    EXPECT_EQ(bar.Get(8, 32).a, 0.0f);
+}
+
+TEST(SpriteRaster, IconLayersKeepTheirProportionsAndUnknownOnesDrawNothing) {
+    const Image image = RasterizeSprite(
+        Sprite::Layered({SpriteLayer::Icon("heart", {0, 0, 1, 0.5f}, Color::Black()),
+                         SpriteLayer::Icon("no such icon", {0, 0.5f, 1, 1}, Color::Black())},
+                        64));
+    EXPECT_EQ(image.Get(32, 48).a, 1.0f) << "the heart's middle, in the bottom half";
+    EXPECT_EQ(image.Get(4, 48).a, 0.0f) << "a square icon in a wide rectangle leaves its sides";
+    float ink = 0.0f;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 64; ++x)
+            ink += image.Get(x, y).a;
+    EXPECT_EQ(ink, 0.0f);
 }
 
 TEST(SpriteRaster, MissingFileGivesAPlainSpriteAndAWarning) {
@@ -96,6 +155,24 @@ TEST(Sprite, KeysTellDifferentPicturesApart) {
     EXPECT_NE(Sprite::Icon("star").Key(), Sprite::Icon("heart").Key());
     EXPECT_NE(Sprite::Gradient(Color::White(), Color::Black(), GradientDirection::Vertical).Key(),
               Sprite::Gradient(Color::Black(), Color::White(), GradientDirection::Vertical).Key());
+}
+
+TEST(Sprite, LayeredKeysChangeWithAnyLayer) {
+    const auto base = SpriteLayer::Ellipse({0, 0, 1, 1}, Color::White());
+    auto moved = base;
+    moved.rect.x = 0.1f;
+    auto turned = base;
+    turned.rotation = 10.0f;
+    auto tinted = base;
+    tinted.color = Color::Black();
+    const std::string key = Sprite::Layered({base}).Key();
+    EXPECT_EQ(key, Sprite::Layered({base}).Key());
+    for (const auto& other : {moved, turned, tinted})
+        EXPECT_NE(key, Sprite::Layered({other}).Key());
+    EXPECT_NE(key, Sprite::Layered({base, base}).Key());
+    EXPECT_NE(key, Sprite::Layered({base}, 64).Key());
+    EXPECT_EQ(Sprite::Layered({base}), Sprite::Layered({base}));
+    EXPECT_NE(Sprite::Layered({base}), Sprite::Layered({moved}));
 }
 
 TEST(Sprite, OnlyRoundedRectanglesHaveSlicingBorders) {

@@ -40,6 +40,8 @@ void Canvas::SetConstantScaleFactor(float factor) {
 
 float Canvas::ScaleFactorFor(Vec2 screen) const {
     if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_;
+    if (scaleMode_ == ScaleMode::Expand)
+        return std::min(screen.x / referenceResolution_.x, screen.y / referenceResolution_.y);
     // Blending in log space keeps a half-way match fair to both axes: a screen twice as wide
     // and half as tall as the reference keeps the scale 1 at match 0.5.
     const float w = std::log2(screen.x / referenceResolution_.x);

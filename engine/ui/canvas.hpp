@@ -16,6 +16,10 @@ namespace engine::ui {
 enum class ScaleMode {
     ConstantPixelSize,   // one canvas unit = scaleFactor screen pixels
     ScaleWithScreenSize, // units of the reference resolution, scaled by matchWidthOrHeight
+    // Units of the reference resolution, scaled so the whole reference rectangle fits on the
+    // screen (the smaller of the two ratios): a taller or wider screen adds canvas units along
+    // its longer side and never cuts the reference short.
+    Expand,
 };
 
 class Canvas final : public Cloneable<Canvas> {

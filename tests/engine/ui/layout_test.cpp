@@ -110,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
         Screens{"WiderMatchingHeight", ui::ScaleMode::ScaleWithScreenSize, 1, {1080, 1280}, 1},
         // Twice as wide, half as tall: the log blend at 0.5 keeps the scale 1.
         Screens{"BlendedHalfWay", ui::ScaleMode::ScaleWithScreenSize, 0.5f, {1440, 640}, 1},
-        Screens{"ConstantPixelSize", ui::ScaleMode::ConstantPixelSize, 0, {1000, 500}, 3}),
+        Screens{"ConstantPixelSize", ui::ScaleMode::ConstantPixelSize, 0, {1000, 500}, 3},
+        // Expand fits the whole reference: a tall phone by its width, a wide window by its
+        // height.
+        Screens{"ExpandTallPhone", ui::ScaleMode::Expand, 0, {1080, 2520}, 1.5f},
+        Screens{"ExpandWideWindow", ui::ScaleMode::Expand, 0, {1920, 1080}, 1080.0f / 1280.0f},
+        Screens{"ExpandReference", ui::ScaleMode::Expand, 1, {720, 1280}, 1}),
     [](const ::testing::TestParamInfo<Screens>& info) { return info.param.name; });
 
 struct Transforms : UiTest {

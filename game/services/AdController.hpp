@@ -31,6 +31,8 @@ class AdController : public MonoSingletons<AdController> {
     // video it only logs; the handler is not kept and never runs.
     void ShowRewardedVideo(std::function<void()> rewardHandler, std::string rewardedName);
     bool IsRewardedVideoAvailable() const;
+    // A video asked for is showing: its handler waits for the video's close (or failed show).
+    bool HasPendingRequest() const { return static_cast<bool>(m_RewardedVideoSuccessfulHandler); }
     void ShowBanner();
     void HideBanner();
 

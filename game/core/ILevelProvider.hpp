@@ -23,6 +23,8 @@ class ILevelProvider {
     // Loads the current level again.
     virtual void Reload() = 0;
     virtual void LoadStore() = 0;
+    // A load (or unload) asked for has not finished yet.
+    virtual bool Busy() const { return false; }
 };
 
 } // namespace game

@@ -58,6 +58,11 @@ int LevelsController::LevelsCount() const {
     return provider ? provider->LevelsCount() : 0;
 }
 
+bool LevelsController::IsLoading() const {
+    const ILevelProvider* provider = levelProvider();
+    return provider && provider->Busy();
+}
+
 int LevelsController::LevelIndex(int levelNumber, int count) {
     if (count <= 0) return levelNumber;
     const int k = levelNumber % count;

@@ -30,6 +30,9 @@ class LevelsController : public engine::Component {
     // number itself when the provider reports no levels.
     static int LevelIndex(int levelNumber, int count);
 
+    // A level or the store is being loaded (or the scene before it unloaded).
+    bool IsLoading() const;
+
     // Subscribed to GameC.OnLoadStore; raises no loading events.
     void LoadStoreLevel();
 

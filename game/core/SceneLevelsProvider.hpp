@@ -32,7 +32,7 @@ class SceneLevelsProvider : public engine::Component, public ILevelProvider {
     // Build index of the level scene last loaded; -1 before the first.
     int currentScene() const { return currentScene_; }
     // True while a request is running or waiting.
-    bool Busy() const { return !pending_.empty() || pump_.IsRunning(); }
+    bool Busy() const override { return !pending_.empty() || pump_.IsRunning(); }
 
   private:
     enum class Request { Level, Reload, Store };

@@ -87,6 +87,10 @@ struct RaycastHit {
     int sortingOrder = 0;
 };
 
+// Whether an object is what a click name names: its own name, or "Parent/Child" with as many
+// of its parents, nearest last, as the name gives before its own ("LoseUI/button").
+bool IsAtClickPath(const GameObject& object, std::string_view path);
+
 struct ClickResult {
     bool clicked = false;
     std::string message; // why not, when not clicked

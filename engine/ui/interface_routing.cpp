@@ -35,9 +35,9 @@ bool Finite(Vec2 p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// Whether the object is `path`: its own name, or "Parent/Child" with as many of its parents,
-// nearest last, as the path names before its own.
-bool IsAt(const GameObject& object, std::string_view path) {
+} // namespace
+
+bool IsAtClickPath(const GameObject& object, std::string_view path) {
     const GameObject* o = &object;
     while (o) {
         const auto slash = path.rfind('/');
@@ -50,8 +50,6 @@ bool IsAt(const GameObject& object, std::string_view path) {
     }
     return false;
 }
-
-} // namespace
 
 bool Interface::pointerHeld() const {
     return presses_.contains(0);
@@ -158,7 +156,7 @@ void Interface::Up(const PointerEvent& event) {
 ClickResult Interface::ClickButton(std::string_view name) {
     std::vector<Ref<Button>> candidates;
     runtime_.ForEachObject([&](GameObject& o) {
-        if (o.IsDestroyed() || !o.activeInHierarchy() || !IsAt(o, name)) return;
+        if (o.IsDestroyed() || !o.activeInHierarchy() || !IsAtClickPath(o, name)) return;
         if (Button* b = o.GetComponent<Button>()) candidates.emplace_back(b);
     });
     if (candidates.empty()) return {false, fmt::format("no active button named '{}'", name)};

@@ -22,7 +22,8 @@ engine::GameObject& AssembleCore(engine::Scene& scene, engine::AdService& ads,
 
     // The touch area is the canvas's first child, so every panel added after it lies on top.
     engine::GameObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::Canvas>();
+    // Laid out for a 720 x 1280 portrait, kept whole on taller phones and wider windows.
+    canvas.AddComponent<engine::ui::Canvas>().SetScaleMode(engine::ui::ScaleMode::Expand);
     engine::GameObject& touchArea = canvas.AddChild("InputSystem");
     engine::ui::RectOf(touchArea).Stretch();
     // Invisible, but it takes the pointer where nothing else does.

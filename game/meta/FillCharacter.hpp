@@ -5,8 +5,6 @@
 #include "engine/core/sprite.hpp"
 #include "game/core/CharacterType.hpp"
 
-#include <string_view>
-
 namespace game {
 
 struct FillCharacter {
@@ -14,8 +12,5 @@ struct FillCharacter {
     engine::Sprite CharacterSprite;
     int LevelsToUnlock = 1; // below 1 counts as 1
 };
-
-// The name the reveal shows ("KORVATH", ...); empty for a value outside the seven.
-std::string_view CharacterDisplayName(CharacterType type);
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/CoroutineTemplate.hpp"
 #include "game/core/GameC.hpp"
+#include "game/meta/HeroDisplayName.hpp"
 #include "game/run/CharacterSwitcher.hpp"
 #include "game/save/SLS.hpp"
 #include "game/save/SaveLoadData.hpp"
@@ -196,7 +197,7 @@ void FillCharacterController::SetCharacterSkinAvailable(CharacterType type) {
 
 void FillCharacterController::SetNameCharacter(CharacterType type) {
     if (engine::ui::Text* text = NameOfCharacterText.Get())
-        text->SetText(std::string(CharacterDisplayName(type)));
+        text->SetText(std::string(HeroDisplayName(type)));
 }
 
 engine::Routine

@@ -3,6 +3,8 @@
 #include "game/audio/AudioAssembler.hpp"
 #include "game/camera/CameraAssembler.hpp"
 #include "game/core/CoreAssembler.hpp"
+#include "game/meta/StoreButton.hpp"
+#include "game/meta/UpgradePanel.hpp"
 #include "game/save/SaveAssembler.hpp"
 #include "game/services/ServicesAssembler.hpp"
 #include "game/ui/InterfaceAssembler.hpp"
@@ -12,11 +14,15 @@ namespace game {
 void BuildMainScene(engine::Scene& scene, const GameServices& services,
                     const MainSceneOptions& options) {
     AssembleSave(scene, services.prefs, options.saveDelay);
-    AnalyticsHelper& analytics =
+    const ServiceFronts fronts =
         AssembleServices(scene, services, options.networkTime, options.timeServer);
-    engine::GameObject& canvas = AssembleCore(scene, services.ads, analytics);
+    engine::GameObject& canvas = AssembleCore(scene, services.ads, fronts.analytics);
     AssembleCameraDirector(scene);
-    AssembleHud(canvas);
+    const HudObjects hud =
+        AssembleHud(canvas, {services.ads, services.haptics, fronts.rewardWithoutAd});
+    // The progression panels fill the places the HUD lays out for them.
+    BuildUpgradePanel(*hud.upgradesObj, services.ads);
+    BuildStoreButton(*hud.storeButton);
     AssembleAudio(scene, services.audio, services.haptics);
 }
 

@@ -9,14 +9,14 @@
 
 namespace game {
 
-AnalyticsHelper& AssembleServices(engine::Scene& scene, const GameServices& services,
-                                  bool networkTime, const std::string& timeServer) {
+ServiceFronts AssembleServices(engine::Scene& scene, const GameServices& services, bool networkTime,
+                               const std::string& timeServer) {
     engine::GameObject& fronts = scene.CreateObject("Services");
     AnalyticsHelper& analytics = fronts.AddComponent<AnalyticsHelper>(services);
     fronts.AddComponent<AdController>(services.ads, services.console);
-    fronts.AddComponent<RewardWithoutAd>(services.ads);
+    RewardWithoutAd& reward = fronts.AddComponent<RewardWithoutAd>(services.ads);
     if (networkTime) fronts.AddComponent<DataTimeWebRequest>(services.web, timeServer);
-    return analytics;
+    return {analytics, reward};
 }
 
 } // namespace game

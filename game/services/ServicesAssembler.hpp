@@ -15,9 +15,17 @@ namespace game {
 
 class AnalyticsHelper;
 
-// Returns the analytics front, which the game controller is handed. `timeServer`: the server
-// the network-time log line asks; empty for none (it then sends nothing).
-AnalyticsHelper& AssembleServices(engine::Scene& main, const GameServices& services,
-                                  bool networkTime, const std::string& timeServer = {});
+class RewardWithoutAd;
+
+// The fronts other subsystems are handed: analytics for the game controller, the plain reward
+// for the win screen's close button. `timeServer`: the server the network-time log line asks;
+// empty for none (it then sends nothing).
+struct ServiceFronts {
+    AnalyticsHelper& analytics;
+    RewardWithoutAd& rewardWithoutAd;
+};
+
+ServiceFronts AssembleServices(engine::Scene& main, const GameServices& services, bool networkTime,
+                               const std::string& timeServer = {});
 
 } // namespace game

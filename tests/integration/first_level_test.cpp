@@ -28,22 +28,11 @@ class FirstLevel : public SuitupTest {
     }
 
     static std::size_t Count(const std::vector<json>& records, const json& pattern) {
-        return static_cast<std::size_t>(
-            std::count_if(records.begin(), records.end(), [&](const json& r) {
-                for (const auto& [key, value] : pattern.items())
-                    if (!r.contains(key) || r[key] != value) return false;
-                return true;
-            }));
+        return CountRecords(records, pattern);
     }
     static std::size_t IndexOf(const std::vector<json>& records, const json& pattern,
                                std::size_t from = 0) {
-        for (std::size_t i = from; i < records.size(); ++i) {
-            bool match = true;
-            for (const auto& [key, value] : pattern.items())
-                match = match && records[i].contains(key) && records[i][key] == value;
-            if (match) return i;
-        }
-        return records.size();
+        return IndexOfRecord(records, pattern, from);
     }
 };
 
@@ -102,9 +91,11 @@ TEST_F(FirstLevel, TheSameScriptGivesTheSameTrace) {
 }
 
 TEST_F(FirstLevel, UntilWaitsForTheFirstTouchAndFailsWhenNothingComes) {
-    // The press reaches the game in the next frame, while `until` already watches.
+    // The press reaches the game in the next frame, while `until` already watches (once the
+    // level is in and its loading cover has gone).
     WriteFile(dir / "ok.txt",
-              "until OnLevelStart 2\npress 0.5 0.5\nuntil OnGameStart 1\nrelease\nframes 1\n");
+              "until OnLevelLoaded 2\nwait 0.5\npress 0.5 0.5\nuntil OnGameStart 1\n"
+              "release\nframes 1\n");
     auto run = Run({"--headless", "--profile", "p", "--script", "ok.txt"});
     EXPECT_EQ(run.status, 0) << run.output;
 

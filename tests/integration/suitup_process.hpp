@@ -3,6 +3,7 @@
 
 #include "tests/support/temp_folder.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
@@ -26,6 +27,26 @@ struct Finished {
     std::string out;    // stdout alone
     std::string err;    // stderr alone
 };
+
+// Trace records holding every key and value of the pattern.
+inline bool Matches(const nlohmann::json& record, const nlohmann::json& pattern) {
+    for (const auto& [key, value] : pattern.items())
+        if (!record.contains(key) || record[key] != value) return false;
+    return true;
+}
+inline std::size_t CountRecords(const std::vector<nlohmann::json>& records,
+                                const nlohmann::json& pattern) {
+    return static_cast<std::size_t>(
+        std::count_if(records.begin(), records.end(),
+                      [&](const nlohmann::json& r) { return Matches(r, pattern); }));
+}
+// The first matching record at or after `from`; records.size() when there is none.
+inline std::size_t IndexOfRecord(const std::vector<nlohmann::json>& records,
+                                 const nlohmann::json& pattern, std::size_t from = 0) {
+    for (std::size_t i = from; i < records.size(); ++i)
+        if (Matches(records[i], pattern)) return i;
+    return records.size();
+}
 
 // A fresh folder per test, the working directory of the runs made from it.
 class SuitupTest : public support::TempFolderTest {

@@ -38,7 +38,7 @@ class WindowRun : public SuitupTest {
     int runs_ = 0;
 };
 
-TEST_F(WindowRun, AFrameIsDrawnBeforeTheScenesThatFinishLoadingInIt) {
+TEST_F(WindowRun, ALevelLoadsUnderTheLoadingCoverAndShowsOnceItLifts) {
     if (!Play(10, "probe.png", {"--trace", "t.jsonl"})) GTEST_SKIP() << "no window here";
     int loaded = -1; // the frame whose last step loads the first level's scene
     for (const auto& r : Records("t.jsonl"))
@@ -48,13 +48,16 @@ TEST_F(WindowRun, AFrameIsDrawnBeforeTheScenesThatFinishLoadingInIt) {
     ASSERT_TRUE(Play(loaded - 1, "before.png"));
     ASSERT_TRUE(Play(loaded, "loading.png"));
     ASSERT_TRUE(Play(loaded + 1, "after.png"));
+    ASSERT_TRUE(Play(loaded + 40, "shown.png"));
     const auto before = Colours("before.png"), loading = Colours("loading.png"),
-               after = Colours("after.png");
-    ASSERT_TRUE(before && loading && after);
-    // The frame that loads the level still shows what was there: the level is first drawn in
-    // the next frame, once its components (its sky among them) have started.
-    EXPECT_LE(*loading, *before + *before / 5 + 8) << "the level was drawn as it loaded";
-    EXPECT_GT(*after, *loading + 100) << "the level is drawn the frame after";
+               after = Colours("after.png"), shown = Colours("shown.png");
+    ASSERT_TRUE(before && loading && after && shown);
+    // No half-made level is ever seen: the cover is opaque from the start until 0.2 s after the
+    // level is in (then it fades), so the frames around the load are all the cover's black.
+    EXPECT_LE(*before, 8) << "the cover before the load";
+    EXPECT_LE(*loading, 8) << "the cover while the level loads";
+    EXPECT_LE(*after, 8) << "the cover the frame after";
+    EXPECT_GT(*shown, *after + 100) << "the level in full once the cover has lifted";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/interface.hpp"
 #include "game/core/TracedEvent.hpp"
 #include "game/services/GameServices.hpp"
 #include "tests/support/temp_folder.hpp"
@@ -50,19 +51,32 @@ TEST_F(ScriptNames, TheCommandLinePageListsEveryEventAndButtonOfTheScenes) {
     ASSERT_TRUE(opened) << opened.Error();
     engine::Preferences prefs = std::move(opened).Value();
     std::set<std::string> buttons;
+    std::set<std::string> clickNames; // the listed names that some button answers to
+    const std::string page = support::ReadFile(SourceDir() / "docs" / "command-line.md");
+    const std::set<std::string> listed = Listed(page, "click names");
     {
         engine::Runtime rt;
         app::RegisterBuildList(rt, game::GameServices::From(rt.Module<engine::Services>(), prefs),
                                SourceDir() / "assets");
         for (int i = 0; i < rt.sceneCountInBuildSettings(); ++i)
             ASSERT_NE(rt.LoadSceneNow(i), nullptr) << rt.SceneNameInBuild(i);
+        // Each button is reached by a listed name (its own, or led by its ancestors' names where
+        // its own is a field's generic name), and each listed name reaches a button.
         rt.ForEachObject([&](engine::GameObject& o) {
-            if (o.GetComponent<engine::ui::Button>()) buttons.insert(o.name());
+            if (!o.GetComponent<engine::ui::Button>()) return;
+            std::string reachedBy;
+            for (const std::string& name : listed)
+                if (engine::ui::IsAtClickPath(o, name)) reachedBy = name;
+            if (reachedBy.empty())
+                buttons.insert(o.name());
+            else
+                clickNames.insert(reachedBy);
         });
     }
-    const std::string page = support::ReadFile(SourceDir() / "docs" / "command-line.md");
     EXPECT_EQ(Listed(page, "event names"), game::TracedEventNames());
-    EXPECT_EQ(Listed(page, "click names"), buttons);
+    EXPECT_TRUE(buttons.empty()) << "buttons no listed name reaches: "
+                                 << ::testing::PrintToString(buttons);
+    EXPECT_EQ(clickNames, listed) << "listed names that reach no button";
 }
 
 } // namespace

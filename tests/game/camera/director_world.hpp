@@ -45,7 +45,7 @@ struct DirectorWorld {
                                                "cinematickCamera",     "fightCamera",
                                                "fightCameraLastPunch", "finishCamera"};
 
-    MainWorld w;
+    MainWorld w{false};
 
     explicit DirectorWorld(int levels = 2) {
         for (int i = 1; i <= levels; ++i)

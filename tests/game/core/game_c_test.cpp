@@ -65,6 +65,7 @@ TEST_F(GameCycle, BannerLoadedShowsTheBannerAgain) {
 }
 
 TEST_F(GameCycle, FirstTouchStartsTheRunAndLaterTouchesRaiseNothing) {
+    ASSERT_TRUE(w.Playable());
     w.Tap();
     w.Tap();
     w.Tap();
@@ -73,6 +74,7 @@ TEST_F(GameCycle, FirstTouchStartsTheRunAndLaterTouchesRaiseNothing) {
 }
 
 TEST_F(GameCycle, WinThenNextLevelStartsLevelOne) {
+    ASSERT_TRUE(w.Playable());
     w.Tap();
     game().LevelEnd(true);
     game().NextLevel();
@@ -82,6 +84,7 @@ TEST_F(GameCycle, WinThenNextLevelStartsLevelOne) {
     EXPECT_EQ(Stored().Game.Level.Value(), 0);
     w.rt.Run(61);
     EXPECT_EQ(Stored().Game.Level.Value(), 1);
+    ASSERT_TRUE(w.Playable());
     w.Tap();
     EXPECT_EQ(w.CountEvent("OnGameStart"), 2);
 }
@@ -96,6 +99,7 @@ struct EndCase {
 class LevelEnds : public GameCycle, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(LevelEnds, EndTheLevelOnceAndMarkTheFirstLevelDone) {
+    ASSERT_TRUE(w.Playable());
     w.Tap();
     const auto savesBefore = std::count_if(w.trace.begin(), w.trace.end(),
                                            [](const auto& r) { return r["type"] == "save"; });
@@ -132,6 +136,7 @@ TEST_F(GameCycle, RestartRaisesOnRestartBeforeTheSameLevelAndKeepsOneSubscriptio
     data().Game.Level.Value(2);
     game().RestartLevel(); // before any touch: unsubscribes, then subscribes again
     EXPECT_EQ(game::InputSystem::Instance()->OnTouch.Count(), 1u);
+    ASSERT_TRUE(w.Playable());
     w.Tap();
     game().LevelEnd(false);
     game().RestartLevel();
@@ -141,6 +146,7 @@ TEST_F(GameCycle, RestartRaisesOnRestartBeforeTheSameLevelAndKeepsOneSubscriptio
     EXPECT_EQ(events.back(), "OnLevelStart:2");
     EXPECT_EQ(data().Game.Level.Value(), 2);
     EXPECT_EQ(game::InputSystem::Instance()->OnTouch.Count(), 1u);
+    ASSERT_TRUE(w.Playable());
     w.Tap();
     w.Tap();
     EXPECT_EQ(w.CountEvent("OnGameStart"), 2);

@@ -61,6 +61,7 @@ TEST(TracedEvent, PerFrameEventsAreNotWrittenNorListed) {
 TEST(TracedEvent, TheTouchInputsEventsShowInTheTraceButNotItsDrags) {
     test::MainWorld w;
     w.rt.Run(3);
+    ASSERT_TRUE(w.Playable());
     auto& ui = w.rt.Module<engine::ui::Interface>();
     const engine::Vec2 from = ui.screenSize() * 0.5f;
     ui.QueuePointer({engine::PointerEvent::Phase::Down, 0, from});

@@ -1,7 +1,8 @@
 #pragma once
 // The main scene on fake services with one level scene built from a level file given as text,
-// through the real assemblers, and the store scene after it; helpers to wait for the level,
-// touch, drag and run for a while, and to reach the level's run components.
+// through the real assemblers, and the store scene after it; helpers to wait for the level (and
+// the loading cover to lift), touch, drag and run for a while, and to reach the level's run
+// components.
 
 #include "engine/physics/character_mover.hpp"
 #include "engine/scene/game_object.hpp"
@@ -41,7 +42,7 @@ inline constexpr const char* kTwoHeroLevel = R"({
 })";
 
 struct RunWorld {
-    MainWorld w;
+    MainWorld w{false}; // the level and the store are this world's own
     game::level::LevelDefinition definition;
 
     explicit RunWorld(const std::string& levelJson = kTwoHeroLevel) {
@@ -57,7 +58,8 @@ struct RunWorld {
         for (int i = 0; i < 30 && !Loaded(); ++i)
             w.rt.Step();
         if (!Loaded()) throw std::runtime_error("the level did not load");
-        w.rt.Step();
+        // The loading cover takes presses until it lifts.
+        if (!w.Playable()) throw std::runtime_error("the loading cover did not lift");
     }
 
     bool Loaded() const {

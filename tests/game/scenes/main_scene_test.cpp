@@ -34,7 +34,8 @@ TEST(MainScene, HoldsTheSpineUnderTheGamesOwnNames) {
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->gameObject().name(), "InputSystem");
     EXPECT_NE(input->gameObject().GetComponentInParent<engine::ui::Canvas>(), nullptr);
-    // The touch area covers the whole screen.
+    // The touch area covers the whole screen, under the HUD, once the first level is in.
+    ASSERT_TRUE(w.Playable());
     auto& ui = w.rt.Module<engine::ui::Interface>();
     for (engine::Vec2 f :
          {engine::Vec2{0.01f, 0.01f}, engine::Vec2{0.5f, 0.5f}, engine::Vec2{0.99f, 0.99f}})
@@ -80,6 +81,7 @@ TEST(MainScene, ShortRunOnThePlatformServices) {
     rt.AddSceneToBuild("Main",
                        game::MainSceneBuilder(game::GameServices::From(services, profile.prefs()),
                                               {.networkTime = false}));
+    test::MainWorld::AddEmptyLevelAndStore(rt);
     rt.LoadSceneNow(0);
     auto& ui = rt.Module<engine::ui::Interface>();
     const auto tap = [&] {

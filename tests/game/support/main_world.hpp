@@ -1,8 +1,10 @@
 #pragma once
-// A runtime with the main scene built on fake services, a trace listener keeping every record,
-// and taps through the interface's pointer router.
+// A runtime with the main scene built on fake services, an empty level scene and an empty store
+// scene after it (so every level load completes), a trace listener keeping every record, and
+// taps through the interface's pointer router.
 
 #include "engine/platform/trace/trace.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
 #include "game/scenes/MainScene.hpp"
@@ -20,12 +22,34 @@ struct MainWorld {
     engine::Runtime rt;
     std::vector<engine::Trace::Record> trace;
 
-    MainWorld() {
+    // Without the empty level and store, for worlds that add scenes of their own; with a saved
+    // record ("Data") already in the profile when one is given.
+    explicit MainWorld(bool emptyLevelAndStore = true, const std::string& savedData = {}) {
+        if (!savedData.empty()) fakes.profile.prefs().SetString("Data", savedData);
         rt.Module<engine::Trace>().SetListener(
             [this](const engine::Trace::Record& r) { trace.push_back(r); });
         rt.AddSceneToBuild(std::string(game::kMainSceneName),
                            game::MainSceneBuilder(fakes.services(), {.networkTime = false}));
+        if (emptyLevelAndStore) AddEmptyLevelAndStore(rt);
         rt.LoadSceneNow(0);
+    }
+
+    // One level scene holding only its root, and the store scene, after the main scene.
+    static void AddEmptyLevelAndStore(engine::Runtime& runtime) {
+        runtime.AddSceneToBuild("Level_01", [](engine::Scene& s) { s.CreateObject("Level"); });
+        runtime.AddSceneToBuild("Store", [](engine::Scene& s) { s.CreateObject("Store"); });
+    }
+
+    // Runs until a press in the middle of the screen reaches the touch input: the level is in
+    // and the loading cover lets presses through. False if that does not happen in 3 s.
+    bool Playable() {
+        auto& ui = rt.Module<engine::ui::Interface>();
+        for (int i = 0; i < 180; ++i) {
+            const engine::GameObject* hit = ui.Raycast(ui.screenSize() * 0.5f);
+            if (hit && hit->name() == "InputSystem") return true;
+            rt.Step();
+        }
+        return false;
     }
 
     // A press and a release at a fraction of the screen, each in its own frame.

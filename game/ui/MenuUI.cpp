@@ -234,6 +234,8 @@ void MenuUI::DisactiveRestart() {
 }
 
 void MenuUI::ShowArrow() {
+    // A level that earned nothing offers no video, so its arrow would multiply nothing.
+    if (earnings_ <= 0) return;
     if (engine::ui::CanvasGroup* group = X3CanvasGroup.Get())
         engine::tween::Fade(*group, 1.0f, kArrowFade);
 }
@@ -253,6 +255,7 @@ engine::Routine MenuUI::DiamondsVisual(int count, int multiplayer) {
     const std::int64_t product = std::int64_t{count} * multiplayer;
     const int endCount = static_cast<int>(std::clamp<std::int64_t>(
         product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    earnings_ = endCount;
     co_await engine::WaitNextFrame{};
     StartRoutine(AnimateTextRoutine(DiamondsText, 0, endCount, kCountUpTime, [this, endCount] {
         if (GameC* game = GameC::Instance()) game->EndValueDiamandsPerLevel = endCount;

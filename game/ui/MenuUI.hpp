@@ -65,7 +65,7 @@ class MenuUI : public engine::Component {
     void UpdateEnemyBar(int health, int maxHealth);
     // The finish cinematic started: the restart control stops working.
     void DisactiveRestart();
-    // From the hero unlock bar, once it has been animated.
+    // From the hero unlock bar, once it has been animated; not on a win that earned nothing.
     void ShowArrow();
     void ShowButtons();
     // The win screen closed: the hero unlock progress is saved.
@@ -122,6 +122,7 @@ class MenuUI : public engine::Component {
 
     engine::Subscriptions initSubscription_;  // Init on OnInitComplite
     engine::Subscriptions initSubscriptions_; // made by Init
+    int earnings_ = 0;                        // what the count-up of the last win counts to
     CoroutineItem coverWait_;
     CoroutineItem coverRelease_;
 };

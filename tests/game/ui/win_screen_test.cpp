@@ -160,6 +160,7 @@ TEST_P(NoVideoOffered, WhenTheVideoWouldPayNoMore) {
     h.Seconds(5.0f);
     game::WinUI& win = *h.menu().winUI;
     EXPECT_FALSE(win.getRewardButton->gameObject().activeInHierarchy());
+    EXPECT_EQ(h.menu().X3CanvasGroup->alpha(), 0.0f) << "nor its arrow";
     EXPECT_TRUE(win.closeWithoutRewardButton->IsInteractable());
     EXPECT_EQ(h.Click("closeWithoutRewardButton"), "");
     EXPECT_EQ(h.data().Game.Coins.Value(), GetParam().diamonds * 3);

@@ -1,8 +1,8 @@
 #pragma once
 // Each hero's picture for the interface, made in code: a head-and-shoulders card in the hero's
-// colours for a skin (the same palette as its 3D body), with the piece that tells the heroes
-// apart at a glance (a cowl with ears, horns, a crest of flames, long hair and a tiara, a
-// finned hood, a flat top, a domino mask).
+// colours for a skin and its style (the palette and the headgear, cape, shoulders and emblem of
+// its 3D body, game/content/HeroStyle), on a backdrop that tells the skin: daylight for the free
+// skin, gold for the diamond skin, violet for the video skin.
 
 #include "engine/core/sprite.hpp"
 #include "game/core/CharacterType.hpp"

@@ -70,9 +70,9 @@ TEST(WinScreenPicture, ShowsTheCountTheUnlockCardTheArrowAndBothButtons) {
     const auto card = geometry(*unlock.FilleOBJ);
     EXPECT_GT(picture.Count(card, Color::White(), 0.05f), picture.Area(card) / 3);
     EXPECT_GT(
-        picture.Count(geometry(unlock.BackImage->gameObject()), Color::Rgb(250, 200, 40), 0.2f),
+        picture.Count(geometry(unlock.BackImage->gameObject()), Color::Rgb(170, 204, 245), 0.2f),
         200)
-        << "the hero's yellow trim shows through the half-drawn cover";
+        << "the free skin's daylight backdrop shows through the half-drawn cover";
     // The gauge: its gold middle band and the white arrow.
     const auto gauge = geometry(h.menu().X3CanvasGroup->gameObject());
     EXPECT_GT(picture.Count(gauge, Color::Rgb(255, 190, 40)), 500);

@@ -1,7 +1,7 @@
 #pragma once
-// Draws a HeroPicture with a few interface images under its object: a backdrop, the shoulders
-// in the suit's colour with the emblem in the trim's, the head with the trim's mask. Showing
-// another picture only recolours them.
+// Draws a HeroPicture under its object as the interface's head-and-shoulders portrait of that
+// hero in that skin (game/ui/HeroPortrait), the same card the HUD and the win screen show.
+// Showing another picture only swaps the image's sprite.
 
 #include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
@@ -20,14 +20,14 @@ class HeroPictureView : public engine::Component {
     void Show(const HeroPicture& picture);
     const HeroPicture& picture() const { return picture_; }
 
-    engine::Ref<engine::ui::Image> backdrop, shoulders, emblem, head, mask;
+    engine::Ref<engine::ui::Image> image;
 
   private:
     HeroPicture picture_;
 };
 
 // A portrait object named `name` filling `parent`, inset by `inset` units, showing `picture`.
-// None of its images takes the pointer, so a press reaches the control it sits on.
+// Its image takes no pointer, so a press reaches the control it sits on.
 HeroPictureView& BuildHeroPictureView(engine::GameObject& parent, std::string name,
                                       const HeroPicture& picture, float inset = 0.0f);
 

@@ -1,7 +1,6 @@
 // The progression runs through the real program: the store opened from the HUD with coins, a
 // skin bought and the store left; the upgrade panel's free first level-up, a paid one, and a
-// third the coins do not cover. They need the HUD's StoreButton and upgrade panel in the main
-// scene, and are skipped while the program has none.
+// third the coins do not cover, all through the HUD's StoreButton and upgrade panel.
 
 #include "suitup_process.hpp"
 
@@ -30,11 +29,6 @@ class Progression : public SuitupTest {
         args.insert(args.end(), more.begin(), more.end());
         return Run(args);
     }
-    // A run that could not find a button the HUD is to hold.
-    static bool WithoutHud(const Finished& run, const char* button) {
-        return run.output.find(fmt::format("no active button named '{}'", button)) !=
-               std::string::npos;
-    }
     int Count(const json& pattern) {
         int n = 0;
         for (const auto& r : Records("trace.jsonl")) {
@@ -62,7 +56,6 @@ TEST_F(Progression, FromLevel3TheStoreSellsTheDiamondSkinAndLeavingRestartsTheLe
                           "frames 2\n"
                           "click QuitButton\n"
                           "until OnLevelLoaded 10\n");
-    if (WithoutHud(run, "StoreButton")) GTEST_SKIP() << "the HUD has no StoreButton yet";
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count({{"type", "event"}, {"name", "OnLoadStore"}}), 1);
     EXPECT_EQ(Count({{"type", "event"}, {"name", "OnRestart"}}), 1);
@@ -84,7 +77,6 @@ TEST_F(Progression, FromLevel2TheFirstUpgradeIsFreeTheSecondIsPaidAndTheThirdIsO
                           "click StrengthButton\n"
                           "frames 2\n",
                           {"--ads", "fill=never"});
-    if (WithoutHud(two, "SpeedButton")) GTEST_SKIP() << "the HUD has no upgrade panel yet";
     ASSERT_EQ(two.status, 0) << two.output;
     json game = Saved();
     EXPECT_EQ(game["iIsFirstUpgrade"]["Value"], true);

@@ -1,6 +1,6 @@
 #include "options.hpp"
 
-#include "engine/platform/services/http_web_request.hpp"
+#include "engine/platform/services/web_url.hpp"
 #include "numbers.hpp"
 
 #include <cctype>

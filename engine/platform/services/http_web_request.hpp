@@ -7,6 +7,7 @@
 
 #include "engine/events/event.hpp"
 #include "engine/platform/services/web_request.hpp"
+#include "engine/platform/services/web_url.hpp"
 
 #include <chrono>
 #include <future>
@@ -19,13 +20,6 @@
 namespace engine {
 
 class Runtime;
-
-// The parts of an http or https URL; nothing for anything else.
-struct WebUrl {
-    std::string schemeHostPort; // "http://example.org:8080"
-    std::string path;           // "/" when the URL has none
-};
-std::optional<WebUrl> ParseWebUrl(std::string_view url);
 
 class HttpWebRequest final : public WebRequest {
   public:

@@ -2,6 +2,7 @@
 
 #include "numbers.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <iterator>
@@ -12,24 +13,26 @@ namespace app {
 
 namespace {
 
+// Any ASCII white space parts words: a carriage return left before a comment by an editor
+// must not end up inside a button's name.
+constexpr std::string_view kSpace = " \t\r\v\f";
+
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
+        i = std::min(line.find_first_not_of(kSpace, i), line.size());
         const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-            ++i;
+        i = std::min(line.find_first_of(kSpace, i), line.size());
         if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;
 }
 
 std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
+    const auto first = text.find_first_not_of(kSpace);
     if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
+    const auto last = text.find_last_not_of(kSpace);
     return std::string(text.substr(first, last - first + 1));
 }
 

@@ -78,6 +78,25 @@ TEST(Script, ABadLineIsNamedWithItsFileAndNumber) {
     }
 }
 
+// Found by fuzzing: a carriage return before a comment ended up inside the name, so the click
+// looked for "StoreButton\r". Any ASCII white space parts words and is trimmed from the text.
+TEST(Script, AnyWhiteSpacePartsWords) {
+    const auto parsed = ParseScript("click StoreButton\r# open the store\r\n"
+                                    "until\vOnGameStart\f2\n"
+                                    "\r\t\r\n"
+                                    "wait\t1\r\r\n",
+                                    "ws.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& lines = parsed.script->lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].name, "StoreButton");
+    EXPECT_EQ(lines[0].text, "click StoreButton");
+    EXPECT_EQ(lines[1].name, "OnGameStart");
+    EXPECT_DOUBLE_EQ(lines[1].seconds, 2.0);
+    EXPECT_EQ(lines[2].kind, Kind::Wait);
+    EXPECT_EQ(lines[2].number, 4);
+}
+
 TEST(Script, AnEmptyScriptIsFineAndAMissingFileIsNamed) {
     const auto empty = ParseScript("", "s");
     ASSERT_TRUE(empty.script);

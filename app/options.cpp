@@ -98,6 +98,7 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         if (seed.tooLarge) return TooLarge(arg, text, std::numeric_limits<std::uint64_t>::max());
         if (!seed.value) return fmt::format("--seed '{}': expected a whole number from 0", text);
         o.seed = *seed.value;
+        o.seedGiven = true;
     } else if (arg == "--dt") {
         const auto dt = ParseDecimal(text);
         if (dt.tooLarge || (dt.value && *dt.value > 1.0)) return TooLarge(arg, text, "1 s");
@@ -112,6 +113,9 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         o.frames = *frames.value;
     } else if (arg == "--script") {
         o.script = std::filesystem::path(text);
+    } else if (arg == "--record") {
+        if (text.empty()) return "--record: the file name is empty";
+        o.record = std::filesystem::path(text);
     } else if (arg == "--trace") {
         if (text.empty()) return "--trace: the file name is empty";
         o.trace = std::filesystem::path(text);
@@ -123,6 +127,7 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         auto parsed = engine::ParseAdNetworkSettings(text);
         if (!parsed.settings) return fmt::format("--ads '{}': {}", text, parsed.error);
         o.ads = *parsed.settings;
+        o.adsSpec = std::string(text);
     } else if (arg == "--time-server") {
         if (!engine::ParseWebUrl(text))
             return fmt::format("--time-server '{}': expected an http:// or https:// address", text);
@@ -175,8 +180,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             continue;
         }
         static const std::set<std::string_view> withValue = {
-            "--profile", "--seed",       "--dt",  "--frames",   "--script",
-            "--trace",   "--screenshot", "--ads", "--autoplay", "--time-server"};
+            "--profile",    "--seed", "--dt",       "--frames",      "--script", "--trace",
+            "--screenshot", "--ads",  "--autoplay", "--time-server", "--record"};
         if (!withValue.contains(arg))
             return CommandLineError{fmt::format("unknown argument '{}'", arg)};
         auto value = c.Value(arg);
@@ -212,6 +217,7 @@ std::string_view Usage(HelpRequest::Topic topic) {
     --seed N         random seed          --dt S        fixed frame duration
     --frames N       stop after N frames  --screenshot FILE   PNG of the last frame (window)
     --script FILE    scripted input       --trace FILE  JSON-lines trace of what happened
+    --record FILE    write what the player does as a script that replays it exactly
     --autoplay N     the built-in player plays N levels and prints a summary of each
     --ads SPEC       simulated ad network: fill=always|never|after:S, video=S, outcome=watch|skip
     --time-server URL   the web server the network-time log line asks (none: nothing is sent)

@@ -18,13 +18,16 @@ struct RunOptions {
     bool headless = false;
     std::optional<std::filesystem::path> profile; // none: the default folder
     std::uint64_t seed = 0;
+    bool seedGiven = false;
     std::optional<double> dt; // fixed frame duration; none: 1/60 s headless, real time in a window
     std::optional<std::int64_t> frames;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> trace;
     std::optional<std::filesystem::path> screenshot;
     engine::AdNetworkSettings ads;
-    std::optional<int> autoplay;           // levels for the built-in player
+    std::optional<std::string> adsSpec;          // --ads as given
+    std::optional<std::filesystem::path> record; // what the player does, written as a script
+    std::optional<int> autoplay;                 // levels for the built-in player
     std::optional<std::string> timeServer; // the network-time log line's server; none: no request
 };
 

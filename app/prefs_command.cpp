@@ -3,27 +3,11 @@
 #include "engine/platform/prefs/preferences.hpp"
 #include "numbers.hpp"
 #include "profile.hpp"
+#include "store_json.hpp"
 
-#include <nlohmann/json.hpp>
 #include <ostream>
 
 namespace app {
-
-namespace {
-
-nlohmann::ordered_json AllKeys(const engine::Preferences& prefs) {
-    nlohmann::ordered_json all = nlohmann::ordered_json::object();
-    for (const auto& key : prefs.Keys()) {
-        if (prefs.KindOf(key) == engine::PrefKind::Int) {
-            all[key] = prefs.GetInt(key);
-        } else {
-            all[key] = prefs.GetString(key);
-        }
-    }
-    return all;
-}
-
-} // namespace
 
 int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream& err) {
     const auto folder = ResolveProfileFolder(options.profile);
@@ -42,14 +26,10 @@ int RunPrefsCommand(const PrefsOptions& options, std::ostream& out, std::ostream
         return 1;
     }
     engine::Preferences& prefs = opened.Value();
-    // The store never throws, but the JSON writer does on text that is not UTF-8.
-    const auto dump = [](const nlohmann::ordered_json& j) {
-        return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    };
 
     switch (options.action) {
     case PrefsOptions::Action::Print:
-        out << dump(AllKeys(prefs)) << '\n';
+        out << DumpStore(StoreToJson(prefs)) << '\n';
         return 0;
     case PrefsOptions::Action::Get: {
         const auto kind = prefs.KindOf(options.key);

@@ -4,14 +4,19 @@
 #include "engine/platform/devices/devices.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/platform/window/window.hpp"
+#include "engine/ui/interface.hpp"
+#include "frame_clocks.hpp"
 #include "headless_loop.hpp"
+#include "recorder.hpp"
 #include "script.hpp"
 #include "script_player.hpp"
 #include "session.hpp"
+#include "store_json.hpp"
 #include "window_loop.hpp"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -41,6 +46,64 @@ std::string UnwritableFile(const std::filesystem::path& file) {
     return {};
 }
 
+// The default spelling of the simulated network, as --ads takes it.
+constexpr const char* kDefaultAdsSpec = "fill=always,video=3,outcome=watch";
+
+// A script's setup lines become the run's options; one also given on the command line is
+// refused rather than silently overridden. An error message, or empty.
+std::string ApplyScriptSetup(const Script& script, RunOptions& options) {
+    using Kind = ScriptLine::Kind;
+    const auto where = [&](const ScriptLine& line) {
+        return fmt::format("{}:{}", script.source, line.number);
+    };
+    if (const ScriptLine* seed = script.Setup(Kind::Seed)) {
+        if (options.seedGiven && options.seed != seed->seed)
+            return fmt::format("--seed {}: the script sets the seed to {} ({})", options.seed,
+                               seed->seed, where(*seed));
+        options.seed = seed->seed;
+    }
+    if (const ScriptLine* ads = script.Setup(Kind::Ads)) {
+        if (options.adsSpec && *options.adsSpec != ads->name)
+            return fmt::format("--ads {}: the script sets the ad network to {} ({})",
+                               *options.adsSpec, ads->name, where(*ads));
+        options.ads = *engine::ParseAdNetworkSettings(ads->name).settings;
+        options.adsSpec = ads->name;
+    }
+    if (const ScriptLine* dt = script.Setup(Kind::Dt); dt && options.dt)
+        return fmt::format("--dt: the script sets each frame's duration ({})", where(*dt));
+    return {};
+}
+
+// A replay starts from the store its recording began with, in a profile folder of its own
+// unless one is given; the player's own profile is never touched by someone else's file.
+class ReplayProfile {
+  public:
+    ReplayProfile() = default;
+    ReplayProfile(const ReplayProfile&) = delete;
+    ReplayProfile& operator=(const ReplayProfile&) = delete;
+    ~ReplayProfile() {
+        std::error_code ec;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    }
+    // A fresh temporary folder; empty with `error` set when none can be made.
+    std::filesystem::path Make(std::string& error) {
+        std::error_code ec;
+        auto base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        std::string name = (base / "suitup-replay-XXXXXX").string();
+        if (!::mkdtemp(name.data())) {
+            error = fmt::format("cannot make a profile folder for the replay in '{}': {}",
+                                base.string(), std::strerror(errno));
+            return {};
+        }
+        folder_ = name;
+        return folder_;
+    }
+
+  private:
+    std::filesystem::path folder_;
+};
+
 } // namespace
 
 int RunGame(const RunOptions& given) {
@@ -54,7 +117,12 @@ int RunGame(const RunOptions& given) {
             return 2;
         }
         script = std::move(parsed.script);
+        if (const auto why = ApplyScriptSetup(*script, options); !why.empty()) {
+            Say(why);
+            return 2;
+        }
     }
+    const ScriptLine* startStore = script ? script->Setup(ScriptLine::Kind::Prefs) : nullptr;
 
     // Refused before the run starts, not after it when the picture is taken.
     if (options.screenshot)
@@ -63,6 +131,27 @@ int RunGame(const RunOptions& given) {
                             why));
             return 1;
         }
+
+    std::unique_ptr<Recorder> recorder;
+    if (options.record) {
+        auto made = Recorder::Create(*options.record);
+        if (auto* error = std::get_if<std::string>(&made)) {
+            Say(*error);
+            return 1;
+        }
+        recorder = std::move(std::get<std::unique_ptr<Recorder>>(made));
+    }
+
+    ReplayProfile replayProfile;
+    const bool profileGiven = options.profile.has_value();
+    if (startStore && !profileGiven) {
+        std::string error;
+        options.profile = replayProfile.Make(error);
+        if (!error.empty()) {
+            Say(error);
+            return 1;
+        }
+    }
 
     std::unique_ptr<engine::platform::Window> window;
     if (!options.headless) {
@@ -84,7 +173,38 @@ int RunGame(const RunOptions& given) {
         if (!options.frames && !script) options.frames = kAutoplayStartupFrames;
     }
 
-    auto made = Session::Create(options, window != nullptr);
+    SessionHooks hooks;
+    ScriptedClock* scriptedClock = nullptr;
+    engine::ui::Interface* screen = nullptr; // the session's, once it is made
+    hooks.clock = [&](std::unique_ptr<engine::FrameClock> clock) {
+        if (script && script->SetsFrameTime()) {
+            auto scripted = std::make_unique<ScriptedClock>(std::move(clock));
+            scriptedClock = scripted.get();
+            clock = std::move(scripted);
+        }
+        if (recorder)
+            // Each step is written as its frame begins, with the screen it is drawn for.
+            clock = std::make_unique<NotingClock>(std::move(clock), [&](double seconds) {
+                recorder->Frame(seconds, screen ? screen->screenSize() : engine::Vec2{0.0f});
+            });
+        return clock;
+    };
+    hooks.store = [&](engine::Preferences& prefs) -> std::string {
+        if (startStore) {
+            if (profileGiven && !prefs.Keys().empty())
+                return fmt::format("--profile: '{}' already holds a store; the script starts from "
+                                   "its own ({}:{}): give an empty folder, or no --profile",
+                                   options.profile->string(), script->source, startStore->number);
+            if (!WriteStore(ParseStoreJson(startStore->name).store, prefs))
+                return "the script's store could not be written to the profile";
+        }
+        if (recorder)
+            recorder->Begin({options.seed, options.adsSpec.value_or(kDefaultAdsSpec),
+                             DumpStore(StoreToJson(prefs))});
+        return {};
+    };
+
+    auto made = Session::Create(options, window != nullptr, hooks);
     if (auto* error = std::get_if<std::string>(&made)) {
         Say(*error);
         return 1;
@@ -92,18 +212,25 @@ int RunGame(const RunOptions& given) {
     Session& session = *std::get<std::unique_ptr<Session>>(made);
     // Only a window has a player to hear and feel it; a headless run never opens a device.
     if (window) engine::platform::OpenDevices(session.services());
+    screen = &session.ui();
 
     std::optional<ScriptPlayer> player;
     if (script) {
-        player.emplace(session.runtime(), session.ui(), std::move(*script));
+        player.emplace(session.runtime(), session.ui(), std::move(*script), scriptedClock,
+                       recorder.get());
         if (player->UsesTrace())
             session.trace().SetListener(
                 [&player](const engine::Trace::Record& r) { player->OnTrace(r); });
     }
     RunControl control(session, player, options.frames);
 
-    const int status = window ? RunWindowLoop(session, *window, control, options.screenshot)
-                              : RunHeadlessLoop(session, control, options.screenshot);
+    const int status =
+        window ? RunWindowLoop(session, *window, control, options.screenshot, recorder.get())
+               : RunHeadlessLoop(session, control, options.screenshot);
+    if (std::string error; recorder && !recorder->End(error)) {
+        Say(error);
+        return 1;
+    }
     if (control.failed()) {
         Say(control.error());
         return 1;

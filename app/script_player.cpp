@@ -3,6 +3,8 @@
 #include "engine/core/pointer_event.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
+#include "frame_clocks.hpp"
+#include "recorder.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -14,8 +16,9 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 } // namespace
 
-ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, engine::ui::Interface& ui, Script script)
-    : runtime_(runtime), ui_(ui), script_(std::move(script)) {
+ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, engine::ui::Interface& ui, Script script,
+                           ScriptedClock* clock, Recorder* recorder)
+    : runtime_(runtime), ui_(ui), script_(std::move(script)), clock_(clock), recorder_(recorder) {
     for (const auto& line : script_.lines)
         if (line.kind == ScriptLine::Kind::Until) untilNames_.insert(line.name);
 }
@@ -48,11 +51,15 @@ bool ScriptPlayer::ClaimWritten(const std::string& name) {
     return true;
 }
 
-void ScriptPlayer::QueuePointer(engine::PointerEvent::Phase phase, engine::Vec2 fraction) {
-    pointer_ = fraction;
+void ScriptPlayer::QueuePointer(engine::PointerEvent::Phase phase, glm::dvec2 fraction,
+                                int pointer) {
+    pointers_[static_cast<std::size_t>(pointer)] = fraction;
     engine::PointerEvent e;
     e.phase = phase;
-    e.position = fraction * ui_.screenSize();
+    e.pointerId = pointer;
+    // In doubles, so a recorded pixel position comes back to the same float.
+    e.position = engine::Vec2(fraction * glm::dvec2(ui_.screenSize()));
+    if (recorder_) recorder_->Pointer(e, ui_.screenSize());
     ui_.QueuePointer(e);
 }
 
@@ -89,7 +96,7 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             }
             if (releaseAfterTap_) {
                 // The release gets a frame of its own too, so the next line starts after it.
-                QueuePointer(Phase::Up, pointer_);
+                QueuePointer(Phase::Up, pointers_[0]);
                 releaseAfterTap_ = false;
                 framesLeft_ = 1;
                 return State::Running;
@@ -97,7 +104,15 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             waiting_ = nullptr;
         }
         if (next_ >= script_.lines.size()) return State::Finished;
-        const ScriptLine& line = script_.lines[next_++];
+        const ScriptLine& line = script_.lines[next_];
+        if (line.atFrame) {
+            const std::int64_t now = runtime_.time().FrameCount();
+            if (now < *line.atFrame) return State::Running;
+            if (now > *line.atFrame)
+                return Fail(line, fmt::format("frame {} has passed: {} frames have run",
+                                              *line.atFrame, now));
+        }
+        ++next_;
         switch (line.kind) {
         case ScriptLine::Kind::Frames:
             framesLeft_ = line.frames;
@@ -108,13 +123,16 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             waiting_ = &line;
             break;
         case ScriptLine::Kind::Press:
-            QueuePointer(Phase::Down, line.at);
+            QueuePointer(Phase::Down, line.at, line.pointer);
             break;
         case ScriptLine::Kind::Move:
-            QueuePointer(Phase::Move, line.at);
+            QueuePointer(Phase::Move, line.at, line.pointer);
             break;
         case ScriptLine::Kind::Release:
-            QueuePointer(Phase::Up, pointer_);
+            QueuePointer(Phase::Up,
+                         line.hasPosition ? line.at
+                                          : pointers_[static_cast<std::size_t>(line.pointer)],
+                         line.pointer);
             break;
         case ScriptLine::Kind::Tap:
             // Held for one frame, so the press and the release reach the game in frames of their
@@ -125,11 +143,23 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             waiting_ = &line;
             break;
         case ScriptLine::Kind::Click: {
+            if (recorder_) recorder_->Click(line.name, ui_.screenSize());
             const auto result = ui_.ClickButton(line.name);
             if (!result.clicked)
                 return Fail(line, result.message.empty() ? "not clicked" : result.message);
             break;
         }
+        case ScriptLine::Kind::Dt:
+            if (!clock_) return Fail(line, "this run's clock cannot be set");
+            clock_->Set(line.seconds);
+            break;
+        case ScriptLine::Kind::Screen:
+            ui_.SetScreenSize(line.size);
+            break;
+        case ScriptLine::Kind::Seed:
+        case ScriptLine::Kind::Ads:
+        case ScriptLine::Kind::Prefs:
+            break; // applied before the run started
         case ScriptLine::Kind::Until:
             seen_ = ClaimWritten(line.name);
             until_ = runtime_.time().GameTime() + line.seconds;

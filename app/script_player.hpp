@@ -4,12 +4,16 @@
 // stage), `click` presses a button through the router's own click, waits count frames or game
 // time, and `until NAME` watches the trace for an event record. An `until` is satisfied by the
 // first record NAME written after the record that satisfied the previous `until` (or since the
-// script began), even while other lines ran: `tap` then `until OnGameStart` works.
+// script began), even while other lines ran: `tap` then `until OnGameStart` works. A stamped
+// line (`@F`) waits until F frames have run; `dt` sets the scripted clock, `screen` the
+// interface's screen size; the setup lines (seed, ads, prefs) were applied before the run.
+// With a recorder, every pointer event and click it makes is written down as it is made.
 
 #include "engine/core/pointer_event.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "script.hpp"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -25,11 +29,16 @@ class Interface;
 
 namespace app {
 
+class Recorder;
+class ScriptedClock;
+
 class ScriptPlayer {
   public:
     enum class State { Running, Finished, Failed };
 
-    ScriptPlayer(engine::Runtime& runtime, engine::ui::Interface& ui, Script script);
+    // `clock` is needed when the script sets frame durations (Script::SetsFrameTime).
+    ScriptPlayer(engine::Runtime& runtime, engine::ui::Interface& ui, Script script,
+                 ScriptedClock* clock = nullptr, Recorder* recorder = nullptr);
 
     // Before each frame: carries out the lines that take no time, up to one that does.
     // Finished once the last line is done or at `quit`; Failed with error() set.
@@ -47,7 +56,7 @@ class ScriptPlayer {
     bool Start(const ScriptLine& line);
     // Whether the line being waited on still needs frames; may fail.
     bool StillWaiting();
-    void QueuePointer(engine::PointerEvent::Phase phase, engine::Vec2 fraction);
+    void QueuePointer(engine::PointerEvent::Phase phase, glm::dvec2 fraction, int pointer = 0);
     // True, spending it and everything before it, when a record of `name` is unclaimed.
     bool ClaimWritten(const std::string& name);
     State Fail(const ScriptLine& line, const std::string& why);
@@ -55,6 +64,8 @@ class ScriptPlayer {
     engine::Runtime& runtime_;
     engine::ui::Interface& ui_;
     Script script_;
+    ScriptedClock* clock_ = nullptr;
+    Recorder* recorder_ = nullptr;
     std::size_t next_ = 0;
     const ScriptLine* waiting_ = nullptr;
     std::int64_t framesLeft_ = 0;
@@ -64,7 +75,7 @@ class ScriptPlayer {
     // Records of those names written since the one that satisfied the last `until`, in order.
     std::deque<std::string> unclaimed_;
     bool releaseAfterTap_ = false;
-    engine::Vec2 pointer_{};
+    std::array<glm::dvec2, kMostScriptPointers> pointers_{}; // where each pointer last was
     std::string error_;
 };
 

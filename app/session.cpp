@@ -43,8 +43,8 @@ engine::ui::Interface& Session::ui() {
     return runtime_->Module<engine::ui::Interface>();
 }
 
-std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOptions& options,
-                                                                    bool window) {
+std::variant<std::unique_ptr<Session>, std::string>
+Session::Create(const RunOptions& options, bool window, const SessionHooks& hooks) {
     const auto assets = FindAssetsFolder();
     if (!assets.folder) return assets.error;
     const auto folder = ResolveProfileFolder(options.profile);
@@ -53,7 +53,11 @@ std::variant<std::unique_ptr<Session>, std::string> Session::Create(const RunOpt
     if (!opened) return fmt::format("--profile: {}", opened.Error());
 
     std::unique_ptr<Session> session(new Session(std::move(opened).Value()));
-    session->runtime_ = std::make_unique<engine::Runtime>(MakeClock(options, window), options.seed);
+    if (hooks.store)
+        if (auto why = hooks.store(session->prefs_); !why.empty()) return why;
+    auto clock = MakeClock(options, window);
+    if (hooks.clock) clock = hooks.clock(std::move(clock));
+    session->runtime_ = std::make_unique<engine::Runtime>(std::move(clock), options.seed);
     engine::Runtime& rt = *session->runtime_;
     // Every module now, in its fixed order, so no frame step's hooks depend on who came first.
     engine::CreateRuntimeModules(rt);

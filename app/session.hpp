@@ -8,6 +8,7 @@
 #include "engine/scene/runtime.hpp"
 #include "options.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -23,11 +24,19 @@ class Interface;
 
 namespace app {
 
+// What a run adds to its session as it is made (a script's clock, a recording).
+struct SessionHooks {
+    // Wraps the frame clock the options give.
+    std::function<std::unique_ptr<engine::FrameClock>(std::unique_ptr<engine::FrameClock>)> clock;
+    // The opened store, before anything reads it; a message when the run must not go on.
+    std::function<std::string(engine::Preferences&)> store;
+};
+
 class Session {
   public:
     // `window`: frames follow the real clock unless --dt fixes them.
-    static std::variant<std::unique_ptr<Session>, std::string> Create(const RunOptions& options,
-                                                                      bool window);
+    static std::variant<std::unique_ptr<Session>, std::string>
+    Create(const RunOptions& options, bool window, const SessionHooks& hooks = {});
 
     engine::Runtime& runtime() { return *runtime_; }
     engine::Services& services();

@@ -7,6 +7,7 @@
 #include "engine/render/gl/gl_renderer.hpp"
 #include "engine/render_scene/render_stage.hpp"
 #include "engine/ui/interface.hpp"
+#include "recorder.hpp"
 #include "session.hpp"
 
 #include <chrono>
@@ -14,7 +15,7 @@
 namespace app {
 
 int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl& control,
-                  const std::optional<std::filesystem::path>& screenshot) {
+                  const std::optional<std::filesystem::path>& screenshot, Recorder* recorder) {
     auto renderer = engine::render::GlRenderer::Create();
     if (!renderer) {
         engine::log::Error("no OpenGL renderer for the window");
@@ -39,8 +40,10 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
         const int h = window.DrawableHeight();
         ui.SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
         // A full-screen ad takes them in the interface, as it takes a script's.
-        for (const engine::PointerEvent& e : input.Pointer().TakeEvents())
+        for (const engine::PointerEvent& e : input.Pointer().TakeEvents()) {
+            if (recorder) recorder->Pointer(e, ui.screenSize());
             ui.QueuePointer(e);
+        }
         rt.NotifyPaused(input.Paused()); // a save still waiting is written as the game pauses
         if (input.Paused()) {
             window.WaitEvents(std::chrono::milliseconds(100));

@@ -14,9 +14,12 @@ class Window;
 
 namespace app {
 
+class Recorder;
 class Session;
 
+// With a recorder, every pointer event the window reports is written down as it is queued.
 int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl& control,
-                  const std::optional<std::filesystem::path>& screenshot);
+                  const std::optional<std::filesystem::path>& screenshot,
+                  Recorder* recorder = nullptr);
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "engine/ui/interface.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "frame_clocks.hpp"
 #include "script_player.hpp"
 
 #include <fmt/format.h>
@@ -90,6 +91,53 @@ TEST_F(ScriptPlayerTest, PointerLinesReachTheRouterInScreenPixelsWithYUp) {
     EXPECT_EQ(log, (std::vector<std::string>{"3 down 180,960", "4 up 180,960", "5 down 0,0",
                                              "6 drag 720,640", "7 up 720,640"}));
     EXPECT_EQ(rt.time().FrameCount(), 7);
+}
+
+TEST_F(ScriptPlayerTest, StampedLinesWaitForTheirFrameAndFailOnceItHasPassed) {
+    EXPECT_EQ(Play("@3 press 0.5 0.25\n@3 move 0.25 0.5\n@5 release 0.25 0.25\n@6 quit\n"),
+              ScriptPlayer::State::Finished);
+    // A stamped line goes once its frames have run; its events reach the next frame.
+    EXPECT_EQ(log, (std::vector<std::string>{"4 down 360,320", "4 drag 180,640", "6 drag 180,320",
+                                             "6 up 180,320"}));
+    EXPECT_EQ(rt.time().FrameCount(), 6);
+
+    EXPECT_EQ(Play("frames 4\n@8 quit\n"), ScriptPlayer::State::Failed);
+    EXPECT_EQ(player->error(), "t:2: '@8 quit': frame 8 has passed: 10 frames have run");
+}
+
+TEST_F(ScriptPlayerTest, ScreenLinesSizeTheScreenAndEachPointerKeepsItsOwnPlace) {
+    EXPECT_EQ(Play("screen 100 200\n"
+                   "press 0.5 0.9 1\n"
+                   "press 0.1 0.1\n"
+                   "frames 1\n"
+                   "release 0.2 0.3 1\n"
+                   "release\n"
+                   "frames 1\n"),
+              ScriptPlayer::State::Finished);
+    EXPECT_EQ(interface.screenSize(), engine::Vec2(100.0f, 200.0f));
+    EXPECT_EQ(log, (std::vector<std::string>{"1 down 50,180", "1 down 10,20", "2 drag 20,60",
+                                             "2 up 20,60", "2 up 10,20"}));
+}
+
+TEST(ScriptPlayerClock, DtLinesSetTheDurationOfEveryLaterFrame) {
+    auto clock = std::make_unique<ScriptedClock>(std::make_unique<engine::FixedClock>(0.125));
+    ScriptedClock& scripted = *clock;
+    engine::Runtime rt(std::move(clock));
+    auto& ui = rt.Module<ui::Interface>();
+    auto parsed = ParseScript("frames 2\ndt 0.25\nframes 2\n@4 dt 0\nframes 1", "t");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    ScriptPlayer player(rt, ui, std::move(*parsed.script), &scripted);
+    while (player.BeforeFrame() == ScriptPlayer::State::Running) {
+        rt.Step();
+        player.AfterFrame();
+    }
+    EXPECT_EQ(rt.time().FrameCount(), 5);
+    EXPECT_DOUBLE_EQ(rt.time().GameTime(), 0.125 * 2 + 0.25 * 2);
+
+    // Without a clock to set, a dt line is a failure of the run, not a crash.
+    auto again = ParseScript("dt 0.5", "t");
+    ScriptPlayer unclocked(rt, ui, std::move(*again.script));
+    EXPECT_EQ(unclocked.BeforeFrame(), ScriptPlayer::State::Failed);
 }
 
 TEST_F(ScriptPlayerTest, WaitCountsGameTimeAndQuitEndsTheScript) {

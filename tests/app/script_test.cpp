@@ -28,13 +28,13 @@ TEST(Script, EveryCommandWithCommentsAndBlankLines) {
     EXPECT_EQ(lines[0].frames, 30);
     EXPECT_EQ(lines[0].number, 2);
     EXPECT_EQ(lines[1].kind, Kind::Tap);
-    EXPECT_EQ(lines[1].at, engine::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(lines[1].at, glm::dvec2(0.5, 0.5));
     EXPECT_EQ(lines[1].text, "tap 0.5 0.5");
     EXPECT_EQ(lines[1].number, 4);
     EXPECT_EQ(lines[2].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(lines[2].seconds, 1.5);
     EXPECT_EQ(lines[3].kind, Kind::Press);
-    EXPECT_EQ(lines[3].at, engine::Vec2(0.0f, 1.0f));
+    EXPECT_EQ(lines[3].at, glm::dvec2(0.0, 1.0));
     EXPECT_EQ(lines[4].kind, Kind::Move);
     EXPECT_EQ(lines[5].kind, Kind::Release);
     EXPECT_EQ(lines[6].kind, Kind::Click);
@@ -70,6 +70,30 @@ TEST(Script, ABadLineIsNamedWithItsFileAndNumber) {
         {"until A soon", "'soon' is not a number of seconds"},
         {"quit now", "expected 'quit'"},
         {"frames 3\n\n# fine\nfrmes 3", "s:4: 'frmes 3'"},
+        // Recordings' lines: stamps, pointers, steps, screens and the run's setup.
+        {"@5 frames 1\n@4 frames 1", "s:2: '@4 frames 1': frame 4 comes after frame 5"},
+        {"@-1 quit", "'@-1' is not a frame stamp"},
+        {"@x quit", "'@x' is not a frame stamp"},
+        {"@3", "a frame stamp needs a command after it"},
+        {"press 0.5 0.5 10", "'10' is not a pointer from 0 to 9"},
+        {"press 0.5 0.5 1\nrelease", "release with the pointer not pressed"},
+        {"press 0.5 0.5\nmove 0.5 0.5 1", "move with the pointer not pressed"},
+        {"press 0.5 0.5\nrelease 0.5", "expected 'release [X Y [P]]'"},
+        {"press 2 0.5", "'2' is not a screen fraction from 0 to 1"},
+        {"dt -0.1", "'-0.1' is not a number of seconds"},
+        {"dt 4000", "'4000' is too large a number of seconds"},
+        {"screen 0 1280", "'0' is not a number of pixels from 1 to 100000"},
+        {"screen 720", "expected 'screen W H'"},
+        {"seed -1", "'-1' is not a whole number from 0"},
+        {"ads fill=sometimes", "fill"},
+        {"prefs", "expected 'prefs JSON'"},
+        {"prefs [1]", "the store is not a JSON object"},
+        {"prefs {\"A\": 1.5}", "'A' is neither a string nor a whole number"},
+        {"prefs {\"A\": 4294967296}", "'A' is neither a string nor a whole number"},
+        {"prefs {\"A\": ", "the store is not valid JSON"},
+        {"frames 1\nseed 3", "seed sets up the run: it comes before every other line"},
+        {"seed 1\nseed 2", "seed given twice"},
+        {"@0 ads fill=never", "it takes no frame stamp"},
     };
     for (const auto& [text, expected] : cases) {
         const auto parsed = ParseScript(text, "s");
@@ -95,6 +119,48 @@ TEST(Script, AnyWhiteSpacePartsWords) {
     EXPECT_DOUBLE_EQ(lines[1].seconds, 2.0);
     EXPECT_EQ(lines[2].kind, Kind::Wait);
     EXPECT_EQ(lines[2].number, 4);
+}
+
+TEST(Script, ARecordingsLinesCarryTheirFrameAndExactNumbers) {
+    const auto parsed = ParseScript("seed 7\n"
+                                    "ads fill=never\n"
+                                    "prefs {\"Data\": \"{\\\"a\\\": \\\"#1\\\"}\", \"N\": -3}\n"
+                                    "@0 screen 684 1216\n"
+                                    "@0 dt 0.016666666666666666\n"
+                                    "@22 press 0.527046783625731 1.25 1\n"
+                                    "@22 press -0.5 0.5\n"
+                                    "@25 move 0.5 0.5 1\n"
+                                    "@25 release 0.25 0.75 1\n"
+                                    "@25 release\n"
+                                    "@30 click QuitButton # a comment\n"
+                                    "@40 quit\n",
+                                    "r.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    const auto& script = *parsed.script;
+    const auto& lines = script.lines;
+    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_TRUE(script.Setup(Kind::Seed) && script.Setup(Kind::Ads) && script.Setup(Kind::Prefs));
+    EXPECT_EQ(script.Setup(Kind::Seed)->seed, 7u);
+    EXPECT_EQ(script.Setup(Kind::Ads)->name, "fill=never");
+    // The store's JSON is the rest of its line, a '#' inside a string included.
+    EXPECT_EQ(script.Setup(Kind::Prefs)->name, R"({"Data": "{\"a\": \"#1\"}", "N": -3})");
+    EXPECT_FALSE(lines[0].atFrame);
+    EXPECT_EQ(lines[3].kind, Kind::Screen);
+    EXPECT_EQ(lines[3].size, engine::Vec2(684.0f, 1216.0f));
+    EXPECT_EQ(lines[4].kind, Kind::Dt);
+    EXPECT_EQ(lines[4].seconds, 1.0 / 60.0); // the very double that was written
+    EXPECT_TRUE(script.SetsFrameTime());
+    EXPECT_EQ(lines[5].atFrame, 22);
+    EXPECT_EQ(lines[5].at, glm::dvec2(0.527046783625731, 1.25)); // off the screen: a drag out
+    EXPECT_EQ(lines[5].pointer, 1);
+    EXPECT_EQ(lines[6].pointer, 0);
+    EXPECT_EQ(lines[8].kind, Kind::Release);
+    EXPECT_TRUE(lines[8].hasPosition);
+    EXPECT_EQ(lines[8].pointer, 1);
+    EXPECT_FALSE(lines[9].hasPosition);
+    EXPECT_EQ(lines[10].name, "QuitButton");
+    EXPECT_EQ(lines[11].atFrame, 40);
+    EXPECT_FALSE(ParseScript("frames 1", "s").script->SetsFrameTime());
 }
 
 TEST(Script, AnEmptyScriptIsFineAndAMissingFileIsNamed) {

@@ -89,7 +89,8 @@ bool Have(const char* tool) {
     return std::system(fmt::format("command -v {} >/dev/null 2>&1", tool).c_str()) == 0;
 }
 
-// A tester's play in a real window (Xvfb, driven by xdotool's mouse), replayed headless.
+// A tester's play in a real window (Xvfb, driven by xdotool's mouse), replayed headless. The
+// mouse waits longer than a slow frame between steps, so a loaded machine still sees each one.
 TEST_F(RecordReplay, AWindowedRecordingReplaysHeadlessToTheSameTrace) {
     if (!Have("xvfb-run") || !Have("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
     WriteFile(dir / "drive.sh", fmt::format(R"(#!/bin/sh
@@ -101,10 +102,10 @@ for i in $(seq 200); do
   sleep 0.1
 done
 [ -n "$w" ] || {{ echo "no window"; kill $game; exit 3; }}
-sleep 1
-xdotool mousemove --window $w 300 600 mousedown 1 sleep 0.1 mousemove --window $w 340 620 \
-  sleep 0.1 mousemove --window $w 420 650 sleep 0.1 mouseup 1
-sleep 0.3
+sleep 2
+xdotool mousemove --window $w 300 600 mousedown 1 sleep 0.6 mousemove --window $w 340 620 \
+  sleep 0.6 mousemove --window $w 420 650 sleep 0.6 mouseup 1
+sleep 0.6
 xdotool mousemove --window $w 200 300 click 1
 wait $game
 )",

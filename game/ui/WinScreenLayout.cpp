@@ -93,8 +93,9 @@ engine::ui::CanvasGroup& Gauge(engine::GameObject& board, FingerMover*& mover) {
         Label(gauge, "Pays", At(kCentre, {std::cos(mid) * r, std::sin(mid) * r}, {110.0f, 60.0f}),
               "x" + std::to_string(pays[i]), sizes::kHeading, colors::kDarkText);
     }
+    // The tip reaches the bands' inner edge and stops short of what each band pays.
     engine::GameObject& arrow =
-        Element(gauge, "Arrow", {kCentre, kCentre, {0.5f, 1.0f}, {0.0f, 0.0f}, {250.0f, 250.0f}});
+        Element(gauge, "Arrow", {kCentre, kCentre, {0.5f, 1.0f}, {0.0f, 0.0f}, {190.0f, 190.0f}});
     Picture(arrow, "Needle", Fill(), Needle(), Color::White());
     mover = &arrow.AddComponent<FingerMover>();
     Picture(gauge, "Hub", At(kCentre, {0.0f, 0.0f}, {74.0f, 74.0f}), engine::Sprite::Circle(128),

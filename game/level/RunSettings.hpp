@@ -1,6 +1,6 @@
 #pragma once
 // The run's part of a level file: the track, the pointer's start, the heroes, gates, costume
-// pieces, diamonds, obstacles, decorations and the sky. Read by the run assembler
+// pieces, diamonds, coins, obstacles, decorations and the sky. Read by the run assembler
 // (game/run/RunAssembler). Every member has the default a level gets when its file leaves the
 // key out; a new key is a new member with its default (docs/level-format.md).
 
@@ -29,7 +29,11 @@ struct Block {
 struct TrackSection {
     float length = 40.0f;
     float width = 14.0f;
-    // A section with a turn swings to this yaw when the hero reaches its start.
+    // The change of heading where the section starts, in degrees about the vertical (positive
+    // bends the track to the right): the section, and every one after it, is built turned by
+    // it, until a turn straightens it.
+    float heading = 0.0f;
+    // A section with a turn swings to this yaw (in the world) when the hero reaches its start.
     std::optional<float> turnAngle;
     float turnTime = 1.0f;
     engine::tween::Ease turnEase = engine::tween::Ease::InOutSine;
@@ -111,6 +115,7 @@ struct RunSettings {
     std::vector<Gate> gates;
     std::vector<Piece> pieces;
     std::vector<engine::Vec3> diamonds;
+    std::vector<engine::Vec3> coins; // fly to the coin counter when the hero runs into them
     std::vector<Obstacle> obstacles;
     std::vector<Decoration> decorations;
     Sky sky;

@@ -1,5 +1,5 @@
 // The run's part of a level file: "track", "pointer", "heroes", "gates", "pieces", "diamonds",
-// "obstacles", "decorations" and "sky".
+// "coins", "obstacles", "decorations" and "sky".
 #include "game/level/detail/Parts.hpp"
 
 #include <algorithm>
@@ -33,6 +33,7 @@ void ReadTrack(Node& root, Track& track) {
             TrackSection sec;
             sec.length = s.Float("length", sec.length, 1.0f, 10000.0f);
             sec.width = s.Float("width", sec.width, 2.0f, 200.0f);
+            sec.heading = s.Float("heading", sec.heading, -90.0f, 90.0f);
             if (s.Has("turnAngle")) sec.turnAngle = s.Float("turnAngle", 0.0f, -360.0f, 360.0f);
             sec.turnTime = s.Float("turnTime", sec.turnTime, 0.0f, 60.0f);
             sec.turnEase = s.Ease("turnEase", sec.turnEase);
@@ -129,10 +130,11 @@ void ReadPieces(Node& root, RunSettings& run, const content::ContentCatalogue& c
     });
 }
 
-void ReadDiamonds(Node& root, RunSettings& run) {
-    root.Array("diamonds", [&](const Json& j, const std::string& p) {
+// Points, or rows of them: {"from": [x, y, z], "to": [x, y, z], "count": n}.
+void ReadPoints(Node& root, const char* key, std::vector<engine::Vec3>& out) {
+    root.Array(key, [&](const Json& j, const std::string& p) {
         if (j.is_array()) {
-            run.diamonds.push_back(Node::ToVec3(j, p));
+            out.push_back(Node::ToVec3(j, p));
             return;
         }
         // A row: count diamonds evenly from one point to another.
@@ -142,10 +144,9 @@ void ReadDiamonds(Node& root, RunSettings& run) {
         const int count = row.Int("count", 1, 1, 1000);
         row.Done();
         for (int i = 0; i < count; ++i)
-            run.diamonds.push_back(
-                count == 1
-                    ? from
-                    : from + (to - from) * (static_cast<float>(i) / static_cast<float>(count - 1)));
+            out.push_back(count == 1 ? from
+                                     : from + (to - from) * (static_cast<float>(i) /
+                                                             static_cast<float>(count - 1)));
     });
 }
 
@@ -210,7 +211,8 @@ RunSettings ReadRunSettings(Node& root, const content::ContentCatalogue& content
     ReadHeroes(root, run);
     ReadGates(root, run);
     ReadPieces(root, run, content);
-    ReadDiamonds(root, run);
+    ReadPoints(root, "diamonds", run.diamonds);
+    ReadPoints(root, "coins", run.coins);
     ReadObstacles(root, run, content);
     ReadDecorations(root, run, content);
     root.Object("sky", [&](Node& s) {
@@ -235,12 +237,15 @@ void CheckRunPlacements(const RunSettings& run) {
         CheckOnTrack(run, run.pieces[i].position, fmt::format("/pieces/{}/position", i));
     for (std::size_t i = 0; i < run.obstacles.size(); ++i)
         CheckOnTrack(run, run.obstacles[i].position, fmt::format("/obstacles/{}/position", i));
+    for (std::size_t i = 0; i < run.coins.size(); ++i)
+        CheckOnTrack(run, run.coins[i], fmt::format("/coins/{}", i));
 }
 
 void WriteRunSettings(const RunSettings& run, OJson& j) {
     OJson sections = OJson::array();
     for (const auto& s : run.track.sections) {
         OJson sec{{"length", ToNumber(s.length)}, {"width", ToNumber(s.width)}};
+        if (s.heading != 0.0f) sec["heading"] = ToNumber(s.heading);
         if (s.turnAngle) {
             sec["turnAngle"] = ToNumber(*s.turnAngle);
             sec["turnTime"] = ToNumber(s.turnTime);
@@ -295,6 +300,10 @@ void WriteRunSettings(const RunSettings& run, OJson& j) {
     for (const auto& d : run.diamonds)
         diamonds.push_back(ToJson(d));
     j["diamonds"] = diamonds;
+    OJson coins = OJson::array();
+    for (const auto& c : run.coins)
+        coins.push_back(ToJson(c));
+    j["coins"] = coins;
 
     OJson obstacles = OJson::array();
     for (const auto& o : run.obstacles) {

@@ -13,4 +13,18 @@ struct SkinMaterial {
     engine::render::Material ADSkin;
 };
 
+// The material of the saved skin in use (0 free, 1 diamond, 2 video); none for another value.
+inline const engine::render::Material* SkinUsedBy(const SkinMaterial& skins, int skinUsedByNow) {
+    switch (skinUsedByNow) {
+    case 0:
+        return &skins.FreeSkin;
+    case 1:
+        return &skins.DiamondSkin;
+    case 2:
+        return &skins.ADSkin;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace game

@@ -12,6 +12,8 @@
 #include "game/run/PlayerCollisionController.hpp"
 #include "game/run/PlayerData.hpp"
 #include "game/run/PlayerPartVisualController.hpp"
+#include "game/run/PlayerPartsRagdollController.hpp"
+#include "game/run/SkinChangeController.hpp"
 
 #include <fmt/format.h>
 
@@ -54,6 +56,7 @@ PlayerBodyData AssembleSlot(GameObject& slots, const content::HeroSlotParts& par
 RunHero AssembleHero(GameObject& heroes, const level::Hero& h, GameObject& pointer,
                      const content::ContentCatalogue& content) {
     RunHero out;
+    out.type = h.type;
     GameObject& hero = heroes.AddChild(fmt::format("Hero_{}", CharacterName(h.type)));
     out.object = &hero;
     hero.SetTag("Player");
@@ -83,7 +86,7 @@ RunHero AssembleHero(GameObject& heroes, const level::Hero& h, GameObject& point
     for (const content::HeroSlotParts& parts : out.body.slots)
         data.PlayerBodyDatas.push_back(AssembleSlot(slots, parts, content));
     // The bare body's holders show and hide together, from the level's first frame on
-    // (HeroesOnLevel): the controller itself shows nothing then.
+    // (GatesController): the controller itself shows nothing then.
     auto& bare = slots.AddChild("BareBody").AddComponent<PlayerPartVisualController>();
     bare.RendersByFill = Refs(out.body.bareBody);
     bare.isSolo = true;
@@ -97,6 +100,17 @@ RunHero AssembleHero(GameObject& heroes, const level::Hero& h, GameObject& point
     auto& contacts = hero.AddComponent<PlayerCollisionController>();
     contacts.Movable = &movable;
     contacts.CurrentData = &data;
+
+    auto& skin = hero.AddComponent<SkinChangeController>();
+    const SkinMaterial skins = content::HeroSkins(h.type);
+    skin.CharacterType = h.type;
+    skin.freeSkin = skins.FreeSkin;
+    skin.diamondSkin = skins.DiamondSkin;
+    skin.adSkin = skins.ADSkin;
+    for (const content::HeroSlotParts& parts : out.body.slots)
+        skin.HeroPartsRenderer.insert(skin.HeroPartsRenderer.end(), parts.skinRenderers.begin(),
+                                      parts.skinRenderers.end());
+    hero.AddComponent<PlayerPartsRagdollController>().Puppet = out.puppet;
     return out;
 }
 

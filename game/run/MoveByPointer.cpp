@@ -6,9 +6,11 @@
 #include "engine/time/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/battle/CinematickController.hpp"
+#include "game/core/CoroutineTemplate.hpp"
 #include "game/core/GameC.hpp"
 #include "game/core/InputSystem.hpp"
 #include "game/run/AllFilledSpeed.hpp"
+#include "game/run/GatesController.hpp"
 
 #include <algorithm>
 
@@ -28,6 +30,11 @@ void MoveByPointer::Start() {
     if (GameC* game = GameC::Instance())
         subscriptions_.Add(game->OnRestart, this, &MoveByPointer::OnRestart)
             .Add(game->OnGameStart, this, &MoveByPointer::OnGameStart);
+    // One frame later: the gate controller claims its Instance on its own first frame.
+    CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] {
+        if (GatesController* gates = GatesController::Instance())
+            subscriptions_.Add(gates->OnChangeCharacter, this, &MoveByPointer::ChangeCharacter);
+    });
 }
 
 void MoveByPointer::Update() {

@@ -6,7 +6,11 @@
 #include "game/battle/CinematickController.hpp"
 #include "game/battle/FinishData.hpp"
 #include "game/core/GameC.hpp"
+#include "game/run/DiamondsController.hpp"
+#include "game/run/GateTrigger.hpp"
+#include "game/run/LevelRotator.hpp"
 #include "game/run/MoveByPointer.hpp"
+#include "game/run/Obstecl.hpp"
 #include "game/run/PlayerData.hpp"
 #include "game/run/PlayerPartVisualController.hpp"
 #include "game/run/PointerController.hpp"
@@ -37,9 +41,26 @@ void PlayerCollisionController::OnTriggerEnter(engine::Collider& other) {
     if (!IsShown()) return;
     engine::GameObject& object = other.gameObject();
     BodyPart(object);
-    // Diamonds are checked here.
+    Diamond(object);
     Finish(object);
-    // Then turning level sections, obstacles and gates, in this order.
+    if (LevelRotator* turn = object.GetComponent<LevelRotator>()) turn->Rotation();
+    Obstacle(object);
+    if (GateTrigger* gate = object.GetComponent<GateTrigger>()) gate->OnChange();
+}
+
+void PlayerCollisionController::Diamond(engine::GameObject& other) {
+    DiamondsController* diamond = other.GetComponent<DiamondsController>();
+    const PlayerData* data = CurrentData.Get();
+    if (!diamond || !data) return;
+    if (engine::GameObject* anchor = data->GetPosForDiamond()) diamond->OnSnap(*anchor);
+}
+
+void PlayerCollisionController::Obstacle(engine::GameObject& other) {
+    // An obstacle's volumes are its layouts' blocks, below the object that carries it.
+    Obstecl* obstacle = other.GetComponentInParent<Obstecl>();
+    if (!obstacle || obstacle->IsUsed) return;
+    obstacle->IsUsed = true;
+    if (PlayerData* data = CurrentData.Get()) data->LoseRandomPart();
 }
 
 void PlayerCollisionController::BodyPart(engine::GameObject& other) {

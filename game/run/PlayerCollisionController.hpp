@@ -8,7 +8,8 @@
 //   3 the "Finish": once per hero, the hero walks onto the end point, the cinematic plays, and
 //     its end raises GameC.OnFinish (once per level, whichever hero got there);
 //   4 a turning level section turns;
-//   5 an obstacle not used yet takes a random part off;
+//   5 an obstacle not used yet takes a random part off (once, whichever of its volumes and
+//     however often it is touched);
 //   6 a gate switches the hero.
 // Until a gate has switched the hero, the level's other heroes run hidden beside the shown one;
 // only the hero the pointer steers takes contacts, so nothing flies to an invisible body.
@@ -33,7 +34,9 @@ class PlayerCollisionController : public engine::Component {
     // The hero the pointer steers (every hero of a level without a pointer).
     bool IsShown() const;
     void BodyPart(engine::GameObject& other);
+    void Diamond(engine::GameObject& other);
     void Finish(engine::GameObject& other);
+    void Obstacle(engine::GameObject& other);
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene/runtime.hpp"
 #include "game/core/Extensions.hpp"
 #include "game/run/PlayerPartVisualController.hpp"
+#include "game/run/Snapable.hpp"
 
 #include <algorithm>
 
@@ -72,8 +73,25 @@ PlayerBodyData PlayerData::GetRandomUnfillPart() {
 
 void PlayerData::LoseRandomPart() {
     const PlayerBodyData slot = GetRandomFillPart();
-    if (PlayerPartVisualController* controller = slot.PartVisualController.Get())
+    if (PlayerPartVisualController* controller = slot.PartVisualController.Get()) {
+        OnLosePart.Raise(slot.BodyPart);
         controller->OnLosePart();
+    }
+}
+
+void PlayerData::TakeOverParts(PlayerData& from) {
+    for (const PlayerBodyData& worn : from.PlayerBodyDatas) {
+        PlayerPartVisualController* old = worn.PartVisualController.Get();
+        if (!old || (old->count <= 0 && !old->IsFilled)) continue;
+        const PlayerBodyData* mine = GetBodyData(worn.BodyPart);
+        PlayerPartVisualController* controller = mine ? mine->PartVisualController.Get() : nullptr;
+        if (!controller) {
+            if (Snapable* piece = old->CurrentPartOBj.Get()) piece->OnLose();
+            old->CurrentPartOBj = nullptr;
+            continue;
+        }
+        controller->TakeOver(*old, mine->PosForBodyPart.Get());
+    }
 }
 
 void PlayerData::DisableAllRenders() {

@@ -37,6 +37,9 @@ class PlayerData : public engine::Component {
     PlayerBodyData GetRandomUnfillPart();
     // Empties one random filled slot; nothing when none is filled.
     void LoseRandomPart();
+    // A gate switched to this hero from `from`: each piece `from` wears moves to the same slot
+    // here (a piece for a slot this body lacks drops off), and `from` keeps none.
+    void TakeOverParts(PlayerData& from);
     // Hide and show the bare body (and the shadow it casts).
     void DisableAllRenders();
     void EnableAllRenders();
@@ -44,6 +47,8 @@ class PlayerData : public engine::Component {
     engine::Ref<engine::GameObject> PosToSnapDiamond;
     // Raised each time a piece arrives in any slot.
     TracedEvent<> OnGetPart{this, "OnGetPart"};
+    // Raised each time a piece is knocked off any slot, with the slot.
+    TracedEvent<BodyParts> OnLosePart{this, "OnLosePart"};
     std::vector<PlayerBodyData> PlayerBodyDatas;
     engine::Ref<PlayerPartVisualController> AllHumanPartsVisualController;
     // The body's shadow on the ground, hidden and shown with the bare body; may be empty.

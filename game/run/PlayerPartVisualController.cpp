@@ -71,6 +71,25 @@ void PlayerPartVisualController::OnGetNewPart(Snapable& Part) {
     Push(impulceForce);
 }
 
+void PlayerPartVisualController::TakeOver(PlayerPartVisualController& from,
+                                          engine::GameObject* anchor) {
+    count = from.count;
+    IsFilled = from.IsFilled;
+    CurrentPartOBj = from.CurrentPartOBj;
+    if (Snapable* held = CurrentPartOBj.Get(); held && anchor) {
+        engine::GameObject& piece = held->gameObject();
+        piece.SetParent(anchor, /*worldPositionStays=*/false);
+        piece.transform().SetLocalPosition(engine::Vec3{0.0f});
+        piece.transform().SetLocalRotation(engine::Quat{1.0f, 0.0f, 0.0f, 0.0f});
+    }
+    Show(CAP, CurrentPartOBj.Get() != nullptr);
+    from.count = 0;
+    from.IsFilled = false;
+    from.CurrentPartOBj = nullptr;
+    DisableRender();
+    EnablePartByCount();
+}
+
 void PlayerPartVisualController::OnLosePart() {
     if (engine::ParticleEffect* effect = VfxOnLose.Get()) effect->Play();
     PlaySound(GameSound::PieceLost);

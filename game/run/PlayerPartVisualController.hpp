@@ -33,6 +33,10 @@ class PlayerPartVisualController : public engine::Component {
     // The held piece is knocked off (called by PlayerData.LoseRandomPart).
     void OnLosePart();
 
+    // The slot of another hero's body hands over its stage, fill state and held piece (which
+    // moves under `anchor`); `from` is left empty.
+    void TakeOver(PlayerPartVisualController& from, engine::GameObject* anchor);
+
     void EnablePartByCount();
     // Hides both lists.
     void DisableRender();

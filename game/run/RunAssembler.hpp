@@ -1,7 +1,8 @@
 #pragma once
 // The run's assembler: builds the run's objects of a level scene from the level file's run
-// part (the track with its ground and edge colliders, the pointer, the heroes with their body
-// models, the gates, costume pieces, diamonds, obstacles, decorations and the sky) and sets
+// part (the track with its ground and edge colliders and its turns, the pointer, the heroes
+// with their body models, the gates and their controller, costume pieces, diamonds, coins,
+// obstacles, decorations and the sky) and sets
 // their components' fields and references. A component of the run gets its settings here,
 // through its fields; it never searches the scene for them.
 //
@@ -25,6 +26,8 @@ namespace game {
 namespace content {
 class ContentCatalogue;
 }
+class GatesController;
+class Obstecl;
 class PointerController;
 class Snapable;
 
@@ -34,6 +37,8 @@ struct RunObjects {
     PointerController* pointerController = nullptr;
     std::vector<RunHero> heroes; // in the file's order: the first is the starting hero
     std::vector<Snapable*> pieces;
+    std::vector<Obstecl*> obstacles;
+    GatesController* gates = nullptr;
 };
 
 RunObjects AssembleRun(engine::GameObject& level, const level::RunSettings& run,

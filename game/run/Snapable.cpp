@@ -1,15 +1,22 @@
 #include "game/run/Snapable.hpp"
 
+#include "engine/anim/particle_effect.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render_scene/mesh_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "game/core/GameC.hpp"
 #include "game/run/AllFilledSpeed.hpp"
+#include "game/run/CharacterSwitcher.hpp"
 #include "game/run/CollisionLayers.hpp"
+#include "game/run/LyingMotion.hpp"
 #include "game/run/PlayerPartVisualController.hpp"
+#include "game/save/SLS.hpp"
+#include "game/save/StoreSkinData.hpp"
 
 #include <algorithm>
 
@@ -20,21 +27,20 @@ constexpr float kBobShortest = 0.25f;
 constexpr float kBobLongest = 0.5f;
 constexpr float kArrivedWait = 0.15f;
 
-// The rotation interpolated linearly (and normalised), the shorter way round.
-engine::Quat LerpRotation(const engine::Quat& from, engine::Quat to, float t) {
-    if (glm::dot(from, to) < 0.0f) to = -to;
-    return glm::normalize(from * (1.0f - t) + to * t);
+void SetMaterials(const std::vector<engine::Ref<engine::GameObject>>& renderers,
+                  const engine::render::Material& skin) {
+    for (const auto& holder : renderers)
+        if (const engine::GameObject* o = holder.Get())
+            for (auto* renderer : o->GetComponents<engine::render::MeshRenderer>())
+                renderer->SetMaterial(skin);
 }
+
 } // namespace
 
 void Snapable::Start() {
-    rotator = StartRoutine(Rotator());
-    const float y = transform().position().y;
-    const float time = runtime().random().Range(kBobShortest, kBobLongest);
-    upper = engine::tween::MoveY(transform(), y + kBobHeight, time,
-                                 {.ease = engine::tween::Ease::Linear,
-                                  .loops = engine::tween::kEndless,
-                                  .loopType = engine::tween::LoopType::Yoyo});
+    rotator = StartRoutine(LyingMotion::Spin(transform(), time(), kSpinSpeed));
+    upper =
+        LyingMotion::Bob(transform(), runtime().random(), kBobHeight, kBobShortest, kBobLongest);
     if (GameC* game = GameC::Instance())
         subscriptions_.Add(game->OnAllFilled, this, &Snapable::AllFilled)
             .Add(game->OnAllDisfilled, this, &Snapable::AllDisfilled);
@@ -50,15 +56,6 @@ void Snapable::AllFilled() {
 
 void Snapable::AllDisfilled() {
     AllFilledSpeed::TakeBack(speed, isMultiplayed, kFlightFactor);
-}
-
-engine::Routine Snapable::Rotator() {
-    for (;;) {
-        engine::Vec3 euler = transform().eulerAngles();
-        euler.y += kSpinSpeed * time().DeltaTime();
-        transform().SetEulerAngles(euler);
-        co_await engine::WaitEndOfFrame{};
-    }
 }
 
 void Snapable::OnSnap(PlayerBodyData playerBodyData) {
@@ -86,9 +83,7 @@ engine::Routine Snapable::MoveToPos(PlayerBodyData slot) {
         const engine::Transform& target = anchor->transform();
         if (glm::distance(t.position(), target.position()) > snapDistance) {
             // `speed` is read every frame, so a change of the costume acts at once.
-            const float share = std::clamp(speed * time().DeltaTime(), 0.0f, 1.0f);
-            t.SetPosition(glm::mix(t.position(), target.position(), share));
-            t.SetRotation(LerpRotation(t.rotation(), target.rotation(), share));
+            LyingMotion::StepTowards(t, target, speed * time().DeltaTime());
             co_await engine::WaitEndOfFrame{};
             continue;
         }
@@ -109,6 +104,32 @@ void Snapable::OnPartArrived(const PlayerBodyData& slot) {
     gameObject().SetActive(false);
     if (PlayerPartVisualController* controller = slot.PartVisualController.Get())
         controller->OnGetNewPart(*this);
+}
+
+bool Snapable::OnChangeVisual(CharacterType characterType) {
+    if (engine::ParticleEffect* effect = VFXonChange.Get()) effect->Play();
+    const auto& looks = SnapableData.SnapableParts;
+    const auto look = std::find_if(looks.begin(), looks.end(), [&](const SnapablePartVisual& v) {
+        return v.CharacterType == characterType;
+    });
+    const SkinMaterial* mats = nullptr;
+    if (const GameC* game = GameC::Instance())
+        for (const SkinMaterial& m : game->Skins)
+            if (m.CharacterType == characterType) mats = &m;
+    // A piece that cannot take the hero's look keeps the one it has.
+    if (look == looks.end() || !look->Part || !mats) {
+        engine::log::Warning("{}: no look or skin for {}; the piece keeps its look", DebugName(),
+                             CharacterName(characterType));
+        return false;
+    }
+    if (!look->RendererToChangeSkin.empty() && SLS::Data())
+        if (const engine::render::Material* skin = SkinUsedBy(
+                *mats, CharacterSwitcher::GetDataByCharacter(characterType).SkinUsedByNow))
+            SetMaterials(look->RendererToChangeSkin, *skin);
+    if (engine::GameObject* current = CurrentPart.Get()) current->SetActive(false);
+    look->Part->SetActive(true);
+    CurrentPart = look->Part;
+    return true;
 }
 
 void Snapable::OnLose() {

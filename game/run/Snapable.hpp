@@ -17,6 +17,10 @@
 #include "game/run/PlayerBodyData.hpp"
 #include "game/run/SnapableData.hpp"
 
+namespace engine {
+class ParticleEffect;
+}
+
 namespace game {
 
 class Snapable : public engine::Component {
@@ -41,10 +45,15 @@ class Snapable : public engine::Component {
     void OnSnap(PlayerBodyData playerBodyData);
     // Knocked off the hero: drop, shrink away and go.
     void OnLose();
+    // A gate chose `characterType`: play VFXonChange and show that hero's look, wearing the skin
+    // saved for the hero. A piece without a look for the hero, or a hero without skins, keeps
+    // its look (false).
+    bool OnChangeVisual(CharacterType characterType);
 
     State state() const { return state_; }
     bool IsLying() const { return state_ == State::Lying; }
 
+    engine::Ref<engine::ParticleEffect> VFXonChange;
     ::game::SnapableData SnapableData;
     engine::Ref<engine::GameObject> CurrentPart; // the look shown now
     float speed = 25.0f;                         // share of the way covered per second
@@ -53,7 +62,6 @@ class Snapable : public engine::Component {
   private:
     void AllFilled();
     void AllDisfilled();
-    engine::Routine Rotator();
     engine::Routine MoveToPos(PlayerBodyData slot);
     void OnPartArrived(const PlayerBodyData& slot);
 

@@ -9,16 +9,24 @@ void TrackSections::Add(engine::GameObject& section, float startZ) {
     starts_.push_back(startZ);
 }
 
-engine::GameObject& TrackSections::SectionAt(float z) const {
+std::size_t TrackSections::IndexAt(float z) const {
     std::size_t i = 0;
     while (i + 1 < starts_.size() && z >= starts_[i + 1])
         ++i;
-    return *sections_[i];
+    return i;
 }
 
-engine::GameObject& TrackSections::Place(const std::string& name, const engine::Vec3& world) const {
-    engine::GameObject& o = SectionAt(world.z).AddChild(name);
-    o.transform().SetPosition(world);
+engine::GameObject& TrackSections::SectionAt(float z) const {
+    return *sections_[IndexAt(z)];
+}
+
+engine::Vec3 TrackSections::Local(const engine::Vec3& track) const {
+    return track - engine::Vec3{0.0f, 0.0f, starts_[IndexAt(track.z)]};
+}
+
+engine::GameObject& TrackSections::Place(const std::string& name, const engine::Vec3& track) const {
+    engine::GameObject& o = SectionAt(track.z).AddChild(name);
+    o.transform().SetLocalPosition(Local(track));
     return o;
 }
 

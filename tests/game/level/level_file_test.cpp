@@ -98,6 +98,49 @@ TEST(LevelFile, RoundTripKeepsEverything) {
     }
 }
 
+// What a whole run needs from every shipped level: gates across the track, obstacles whose left
+// and right layouts differ, a slider and a spinner, coins somewhere, and from the second level
+// on a bend the hero is turned through.
+TEST(LevelFile, EveryShippedLevelHasGatesObstaclesSlidersSpinnersAndTurns) {
+    int levels = 0;
+    int coins = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(LevelsFolder())) {
+        if (entry.path().extension() != ".json") continue;
+        const auto load = game::level::ReadLevelFile(entry.path(), "a.json");
+        ASSERT_TRUE(load) << load.error;
+        const auto& run = load.level->run;
+        const std::string name = entry.path().filename().string();
+        ++levels;
+        coins += static_cast<int>(run.coins.size());
+        ASSERT_EQ(run.gates.size(), 2u) << name;
+        const float width = run.track.sections.front().width;
+        float covered = 0.0f;
+        for (const auto& g : run.gates)
+            covered += g.size.x;
+        EXPECT_GE(covered, width) << name << ": the gates span the track";
+        const auto sided = [](const game::level::Obstacle& o) {
+            return !o.left.empty() && !o.right.empty() && !o.current.empty() &&
+                   (o.left.size() != o.right.size() ||
+                    o.left.front().offset != o.right.front().offset);
+        };
+        EXPECT_TRUE(std::any_of(run.obstacles.begin(), run.obstacles.end(), sided)) << name;
+        EXPECT_TRUE(std::any_of(run.obstacles.begin(), run.obstacles.end(), [](const auto& o) {
+            return o.slider && !o.left.empty() && !o.right.empty() && !o.current.empty();
+        })) << name;
+        EXPECT_TRUE(std::any_of(run.obstacles.begin(), run.obstacles.end(), [&](const auto& o) {
+            return o.spinner && sided(o);
+        })) << name;
+        if (name != "01.json") {
+            EXPECT_TRUE(
+                std::any_of(run.track.sections.begin(), run.track.sections.end(),
+                            [](const auto& s) { return s.heading != 0.0f && s.turnAngle == 0.0f; }))
+                << name;
+        }
+    }
+    EXPECT_GE(levels, 3);
+    EXPECT_GT(coins, 0);
+}
+
 TEST(LevelFile, AWrittenFilePutsVectorsOnOneLineAndReadsBackTheSame) {
     const auto load = ParseLevel(kMinimal, "min.json");
     ASSERT_TRUE(load) << load.error;
@@ -173,6 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NullFinish",
                R"("finish": {"position": [0, 0, 90], "dolly": [[5, 2, 88], [-5, 2, 94]]})",
                R"("finish": null)", "/finish: a level needs a finish"},
+        Damage{"HeadingBeyondAQuarterTurn", R"({"length": 100})",
+               R"({"length": 100, "heading": 120})",
+               "/track/sections/0/heading: 120 is out of range (-90 to 90)"},
+        Damage{"CoinOffTheTrack", R"("pieces": [)", R"("coins": [[0, 1, 900]], "pieces": [)",
+               "/coins/0: z 900 lies off the track"},
         Damage{"UnknownEase", R"({"length": 100})",
                R"({"length": 100, "turnAngle": 90, "turnEase": "Wobbly"})",
                "/track/sections/0/turnEase: unknown ease \"Wobbly\" (expected one of Linear, "},

@@ -100,7 +100,7 @@ TEST(RunAssembly, PiecesGatesObstaclesTheFinishAndTheZonesAreTriggerVolumes) {
         return colliders.empty() ? nullptr : colliders.front();
     };
     for (const char* path : {"Track/Section0/Piece_Head_0", "Track/Section0/Diamond_0",
-                             "Track/Section0/Gate_Duskren_left", "Track/Section0/Obstecl_0",
+                             "Track/Section0/Gate_Duskren_left", "Track/Section0/Obstecl_0/Left",
                              "Track/Section0/Section1/Finish", "MultiplyZones/Zone_x2"}) {
         const engine::Collider* c = volume(path);
         ASSERT_NE(c, nullptr) << path;

@@ -5,7 +5,7 @@
 #include "game/camera/LevelCameraController.hpp"
 #include "game/content/HeroStyle.hpp"
 #include "game/level/LevelFile.hpp"
-#include "game/run/HeroesOnLevel.hpp"
+#include "game/run/GatesController.hpp"
 #include "game/run/PlayerData.hpp"
 #include "game/scenes/level/LevelInfo.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
@@ -48,14 +48,15 @@ TEST_F(LevelScene, BuildsTheLevelsObjectsUnderTheirSections) {
 
     // Every hero runs from the start with its fourteen slots; the level's list of heroes
     // starts with the first in the file, whose bare body alone shows from the first frame.
-    const auto* onLevel = level.Find("Heroes")->GetComponent<game::HeroesOnLevel>();
+    const auto* onLevel = level.Find("GatesController")->GetComponent<game::GatesController>();
     ASSERT_NE(onLevel, nullptr);
-    ASSERT_EQ(onLevel->Heroes.size(), 2u);
+    ASSERT_EQ(onLevel->charactersOnLevel.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         const char* name = i == 0 ? "Heroes/Hero_Korvath" : "Heroes/Hero_Duskren";
         const auto* data = level.Find(name)->GetComponent<game::PlayerData>();
         ASSERT_NE(data, nullptr) << name;
-        EXPECT_EQ(onLevel->Heroes[i].Get(), data) << name;
+        EXPECT_EQ(onLevel->charactersOnLevel[i].CharacterTransform.Get(), &data->gameObject())
+            << name;
         EXPECT_EQ(data->GetMaxPartsCount(), 14) << name;
         EXPECT_TRUE(data->GetBodyData(game::BodyParts::Trusi)->PosForBodyPart) << name;
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/time/time.hpp"
+#include "game/audio/GameSounds.hpp"
 #include "game/core/GameC.hpp"
 #include "game/core/MathTools.hpp"
 #include "game/run/AllFilledSpeed.hpp"
@@ -78,6 +79,7 @@ engine::Routine DiamondsController::Flight(engine::Ref<engine::GameObject> targe
         effect->Play();
     }
     Count();
+    PlaySound(GameSound::Diamond);
     co_await engine::WaitSeconds{kArrivedWait};
     runtime().Destroy(gameObject());
 }

@@ -3,11 +3,13 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
+#include "game/audio/GameSounds.hpp"
 #include "game/run/MoveByPointer.hpp"
 #include "game/run/Obstecl.hpp"
 #include "game/run/PlayerData.hpp"
 #include "game/run/PointerController.hpp"
 #include "game/run/Snapable.hpp"
+#include "game/ui/MenuUI.hpp"
 
 #include <algorithm>
 
@@ -48,6 +50,7 @@ void GatesController::OnChange(CharacterType type, bool isRight) {
     PlayerData* data = hero.GetComponent<PlayerData>();
     OnChangeCharacter.Raise();
     IsChanged = true;
+    PlaySound(GameSound::Gate);
 
     // What the shown hero wears goes to the chosen one before the shown one goes.
     if (engine::GameObject* shown = ShownHero(); shown && shown != &hero && data)
@@ -55,6 +58,7 @@ void GatesController::OnChange(CharacterType type, bool isRight) {
     for (const CharacterOnLevel& other : charactersOnLevel)
         if (other.CharacterType != type)
             if (engine::GameObject* o = other.CharacterTransform.Get()) runtime().Destroy(*o);
+    if (MenuUI* menu = MenuUI::Instance()) menu->SetRefference(type);
 
     CharactersType = chosen->CharacterType;
     if (data) data->EnableAllRenders();

@@ -64,9 +64,15 @@ TEST_F(SoundRun, HeadlessLoadsNoAudioLibrary) {
 }
 
 TEST_F(SoundRun, TheFirstLevelsFeedbackFollowsTheSavedSettings) {
-    const std::map<std::string, int> sounds{
-        {"sound:piece", 14}, {"sound:costume", 1}, {"sound:fight", 1}};
-    const std::map<std::string, int> vibrations{{"haptic:piece", 14}, {"haptic:costume", 1}};
+    // Along the line: fourteen pieces, the costume once, twenty-one diamonds, one gate, no piece
+    // knocked off (the line takes the free lanes), the fight.
+    const std::map<std::string, int> sounds{{"sound:piece", 14},
+                                            {"sound:costume", 1},
+                                            {"sound:diamond", 21},
+                                            {"sound:gate", 1},
+                                            {"sound:fight", 1}};
+    const std::map<std::string, int> vibrations{
+        {"haptic:piece", 14}, {"haptic:costume", 1}, {"haptic:diamond", 21}};
     auto both = sounds;
     both.insert(vibrations.begin(), vibrations.end());
     EXPECT_EQ(FirstLevelFeedback(true, true), both);

@@ -37,6 +37,9 @@ std::string ObstacleLevel() {
                                              "ease": "Linear"}},
           "layouts": {{"left": [{0}], "right": [{0}], "current": [{0}]}}}},
         {{"position": [-7, 1, 85], "spinner": {{"speed": [0, 90, 0]}}}}],
+      "decorations": [
+        {{"block": {0}, "position": [-7, 1, 40], "rotate": [0, 90, 0], "turnTime": 1, "loop": false}},
+        {{"block": {0}, "position": [-7, 1, 45], "rotate": [0, 90, 0], "turnTime": 1}}],
       "finish": {{"position": [0, 0, 150], "endPoint": [0, 0, 154],
                  "dolly": [[6, 2.5, 148], [7, 3.5, 154], [3, 4, 160], [-4, 3.5, 159], [-6, 2.5, 154]]}},
       "enemy": {{"position": [0, 0, 159]}},
@@ -136,6 +139,23 @@ TEST(OBTSCLRotator, TurnsAtItsRateAndInverseTurnsBack) {
     spinner.InverseRotation();
     o.Seconds(0.5);
     EXPECT_NEAR(yaw(), before, 2.0f);
+}
+
+TEST(ObjectRotateControl, AddsItsTurnOnceOrOverAndOver) {
+    Obstacles o;
+    const auto yaw = [&](int i) {
+        return o.Object(fmt::format("Track/Section0/Decoration_{}", i)).transform().eulerAngles().y;
+    };
+    o.Seconds(1.2);
+    EXPECT_NEAR(yaw(0), 90.0f, 0.5f);
+    o.Seconds(0.5);
+    EXPECT_NEAR(yaw(0), 90.0f, 0.5f) << "a single turn stays where it ended";
+    // A looping one starts its turn over every second.
+    const float at = yaw(1);
+    o.Seconds(1.0);
+    EXPECT_NEAR(yaw(1), at, 0.5f);
+    o.Seconds(0.25);
+    EXPECT_GT(std::abs(yaw(1) - at), 10.0f);
 }
 
 constexpr const char* kTurnLevel = R"({

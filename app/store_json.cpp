@@ -2,8 +2,6 @@
 
 #include "engine/platform/prefs/preferences.hpp"
 
-#include <limits>
-
 namespace app {
 
 nlohmann::ordered_json StoreToJson(const engine::Preferences& prefs) {
@@ -20,26 +18,6 @@ nlohmann::ordered_json StoreToJson(const engine::Preferences& prefs) {
 
 std::string DumpStore(const nlohmann::ordered_json& json) {
     return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-StoreParse ParseStoreJson(std::string_view text) {
-    StoreParse out;
-    out.store = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (out.store.is_discarded()) return {{}, "not valid JSON"};
-    if (!out.store.is_object()) return {{}, "not a JSON object"};
-    for (const auto& [key, value] : out.store.items()) {
-        if (value.is_string()) continue;
-        const bool whole = value.is_number_integer() &&
-                           value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                           value.get<std::int64_t>() <= std::numeric_limits<int>::max() &&
-                           !(value.is_number_unsigned() &&
-                             value.get<std::uint64_t>() >
-                                 static_cast<std::uint64_t>(std::numeric_limits<int>::max()));
-        if (!whole)
-            return {{},
-                    "'" + key + "' is neither a string nor a whole number that fits in 32 bits"};
-    }
-    return out;
 }
 
 bool WriteStore(const nlohmann::ordered_json& store, engine::Preferences& prefs) {

@@ -31,6 +31,7 @@ struct Enemy {
 // The file's "battle" object: the battle controller's settings.
 struct BattleFlow {
     float delayForPunch = 0.25f;
+    int heroHealth = 5; // the fighting hero's battle health
 };
 
 struct Zone {

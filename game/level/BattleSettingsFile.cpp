@@ -45,6 +45,7 @@ BattleSettings ReadBattleSettings(Node& root, const RunSettings& run) {
     root.Object("battle", [&](Node& b) {
         battle.flow.delayForPunch =
             b.Float("delayForPunch", battle.flow.delayForPunch, 0.0f, 10.0f);
+        battle.flow.heroHealth = b.Int("heroHealth", battle.flow.heroHealth, 1, 1000);
     });
 
     root.Array("zones", [&](const Json& j, const std::string& p) {
@@ -86,7 +87,8 @@ void WriteBattleSettings(const BattleSettings& battle, OJson& j) {
     enemy["delayToFlight"] = ToNumber(e.delayToFlight);
     enemy["delaysForFlight"] = delays;
     j["enemy"] = enemy;
-    j["battle"] = {{"delayForPunch", ToNumber(battle.flow.delayForPunch)}};
+    j["battle"] = {{"delayForPunch", ToNumber(battle.flow.delayForPunch)},
+                   {"heroHealth", battle.flow.heroHealth}};
 
     OJson zones = OJson::array();
     for (const auto& z : battle.zones)

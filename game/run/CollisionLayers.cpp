@@ -11,6 +11,8 @@ void Configure(engine::PhysicsWorld& world) {
     world.SetLayerCollision(kHeroBody, kTrigger, false);
     for (const int layer : {kHero, kHeroBody, kTrigger})
         world.SetLayerCollision(kDebris, layer, false);
+    for (const int layer : {kHero, kHeroBody, kDebris})
+        world.SetLayerCollision(kEnemyBody, layer, false);
 }
 
 } // namespace game::CollisionLayers

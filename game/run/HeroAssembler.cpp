@@ -83,6 +83,7 @@ RunHero AssembleHero(GameObject& heroes, const level::Hero& h, GameObject& point
     out.data = &data;
     data.PosToSnapDiamond = out.body.diamondAnchor;
     data.Puppet = out.puppet;
+    data.Character = h.type;
     for (const content::HeroSlotParts& parts : out.body.slots)
         data.PlayerBodyDatas.push_back(AssembleSlot(slots, parts, content));
     // The bare body's holders show and hide together, from the level's first frame on

@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/scene/component.hpp"
+#include "game/core/CharacterType.hpp"
 #include "game/core/TracedEvent.hpp"
 #include "game/run/PlayerBodyData.hpp"
 
@@ -20,6 +21,8 @@ class BlobShadowCaster;
 } // namespace engine
 
 namespace game {
+
+class PlayerAnimationEvents;
 
 class PlayerData : public engine::Component {
   public:
@@ -55,6 +58,9 @@ class PlayerData : public engine::Component {
     engine::Ref<engine::render::BlobShadowCaster> BodyShadow;
     // Gives each slot without a PosForImpulse its muscle's body.
     engine::Ref<engine::PhysicsPuppet> Puppet;
+    // Which hero this body is, and the hub its animation clips call (on its rig).
+    CharacterType Character = CharacterType::Korvath;
+    engine::Ref<PlayerAnimationEvents> EVENTS;
 
   private:
     // A random filled slot, or the empty record when none is filled.

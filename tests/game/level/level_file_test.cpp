@@ -81,6 +81,7 @@ TEST(LevelFile, MinimalLevelGetsItsDefaults) {
     EXPECT_EQ(L.run.heroes[0].type, game::CharacterType::Korvath);
     EXPECT_EQ(L.run.heroes[0].slots.size(), 14u);
     EXPECT_EQ(L.battle.enemy.health, 5);
+    EXPECT_EQ(L.battle.flow.heroHealth, 5);
     EXPECT_EQ(L.run.pieces[0].looks.at(game::CharacterType::Duskren), "Duskren/Head");
     EXPECT_EQ(L.battle.enemy.delaysForFlight.size(), 2u);
     EXPECT_FLOAT_EQ(L.battle.finish.endPoint.z, 94.0f);
@@ -204,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                "/pieces/0/position: z 500 lies off the track"},
         Damage{"NegativeHealth", R"("position": [0, 0, 99])",
                R"("position": [0, 0, 99], "health": -1)", "/enemy/health: -1 is out of range"},
+        Damage{"HeroWithoutHealth", R"("zones": [)", R"("battle": {"heroHealth": 0}, "zones": [)",
+               "/battle/heroHealth: 0 is out of range"},
         Damage{"NumberTooLarge", R"("length": 100)", R"("length": 1e999)",
                "/track/sections/0/length: the number 1e999 is too large to read"},
         Damage{"NumberTooLargeInAnUnknownKey", R"("format": 1,)",

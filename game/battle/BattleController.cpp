@@ -1,11 +1,11 @@
 #include "game/battle/BattleController.hpp"
 
 #include "engine/time/time.hpp"
-#include "game/battle/BattleHud.hpp"
 #include "game/core/GameC.hpp"
 #include "game/core/InputSystem.hpp"
 #include "game/core/MathTools.hpp"
 #include "game/run/PlayerData.hpp"
+#include "game/ui/MenuUI.hpp"
 
 namespace game {
 
@@ -90,7 +90,7 @@ void BattleController::UpdateText() {
         IncreeseMultiplauer();
     else if (numOfTouches_ <= kFastDrainAbove && isMultiplayed)
         DicreeseMultiplauer();
-    battle_hud::UpdateFightProgressBar(numOfTouches_);
+    if (MenuUI* hud = MenuUI::Instance()) hud->UpdateFightProgressBar(numOfTouches_);
 }
 
 void BattleController::IncreeseMultiplauer() {

@@ -1,6 +1,7 @@
 #include "game/battle/CinematickController.hpp"
 
 #include "game/camera/CameraController.hpp"
+#include "game/ui/MenuUI.hpp"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void CinematickController::StartCinematick() {
     if (isShowCinematick) return;
     isShowCinematick = true;
     if (CameraController* director = CameraController::Instance()) director->SetCinematickCamera();
-    // The HUD's restart control is made not interactable here once the HUD has one.
+    if (MenuUI* hud = MenuUI::Instance()) hud->DisactiveRestart();
     OnShowCinematick.Raise();
     StartRoutine(CinematickLengthCheck());
 }

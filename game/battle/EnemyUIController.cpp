@@ -1,7 +1,7 @@
 #include "game/battle/EnemyUIController.hpp"
 
-#include "game/battle/BattleHud.hpp"
 #include "game/battle/EnemyBattleController.hpp"
+#include "game/ui/MenuUI.hpp"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void EnemyUIController::OnDestroy() {
 }
 
 void EnemyUIController::UpdateUI(int health, int maxHealth) {
-    battle_hud::UpdateEnemyBar(health, maxHealth);
+    if (MenuUI* hud = MenuUI::Instance()) hud->UpdateEnemyBar(health, maxHealth);
 }
 
 } // namespace game

@@ -4,10 +4,10 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/battle/BattleController.hpp"
-#include "game/battle/BattleHud.hpp"
 #include "game/battle/PlayerBattleHealthController.hpp"
 #include "game/core/GameC.hpp"
 #include "game/run/PlayerData.hpp"
+#include "game/ui/MenuUI.hpp"
 
 namespace game {
 
@@ -122,7 +122,7 @@ void PlayerBattleVisualController::OnDeath() {
 }
 
 void PlayerBattleVisualController::UpdateUI(int health, int maxHealth) {
-    battle_hud::UpdayePLayerHealth(health, maxHealth);
+    if (MenuUI* hud = MenuUI::Instance()) hud->UpdayePLayerHealth(health, maxHealth);
 }
 
 void PlayerBattleVisualController::OnLevelEnd(bool /*playerWin*/) {

@@ -74,6 +74,23 @@ TEST(EnemyBattleController, TheBarStartsFullFollowsEachHitAndShowsTheKnockoutAtT
     EXPECT_GT(v.y, 0.0f);
 }
 
+TEST(EnemyBattleController, TheKnockoutsFirstWaitIsTheFightingHeros) {
+    std::string level = test::kBattleLevel;
+    const std::string from = R"("rotation": [0, 180, 0]})";
+    level.replace(level.find(from), from.size(),
+                  R"("rotation": [0, 180, 0], "delaysForFlight": {"Duskren": 0.2}})");
+    test::BattleWorld b(level);
+    // A gate's switch hands the battle the new hero.
+    b.Battle().GetPlayerData(&b.Body("Duskren"));
+    b.FightNow();
+    for (int i = 0; i < 5; ++i)
+        b.gameC().OnPunch.Raise();
+    b.Seconds(0.2 + 0.6 - 0.05);
+    EXPECT_FLOAT_EQ(b.w.rt.time().TimeScale(), game::EnemyBattleController::kSlowMotion);
+    b.Seconds(0.1);
+    EXPECT_FLOAT_EQ(b.w.rt.time().TimeScale(), 1.0f);
+}
+
 TEST(EnemyBattleController, LaunchScaleGrowsWithTheFilledPartsFromAQuarter) {
     using game::EnemyBattleController;
     struct Case {

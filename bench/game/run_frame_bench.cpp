@@ -11,43 +11,27 @@
 // Run: cmake --preset bench && cmake --build --preset bench && build/bench/bench/game/bench_game
 //      --benchmark_filter=Frame
 
-#include "engine/modules/runtime_modules.hpp"
-#include "engine/platform/prefs/preferences.hpp"
-#include "engine/platform/services/services.hpp"
+#include "bench/game/level_game.hpp"
 #include "engine/scene/game_object.hpp"
-#include "engine/scene/runtime.hpp"
 #include "engine/ui/interface.hpp"
 #include "game/level/LevelCheck.hpp"
 #include "game/level/LevelFile.hpp"
 #include "game/run/PlayerData.hpp"
 #include "game/run/PointerController.hpp"
 #include "game/run/Snapable.hpp"
-#include "game/scenes/MainScene.hpp"
-#include "game/scenes/StoreScene.hpp"
-#include "game/scenes/level/LevelSceneBuilder.hpp"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path LargestLevel() {
-    fs::path best;
-    std::uintmax_t size = 0;
-    for (const auto& f : game::level::LevelFiles(fs::path(SUITUP_SOURCE_DIR) / "assets" / "levels"))
-        if (fs::file_size(f) > size) best = f, size = fs::file_size(f);
-    return best;
-}
-
 game::level::LevelDefinition LoadLevel(int contentFactor) {
-    const fs::path file = LargestLevel();
+    const fs::path file = bench::LargestLevel();
     auto load = game::level::ReadLevelFile(file, file.filename().string());
     if (!load) throw std::runtime_error(load.error);
     game::level::LevelDefinition level = *load.level;
@@ -70,35 +54,14 @@ game::level::LevelDefinition LoadLevel(int contentFactor) {
 }
 
 // The game with the level loaded and the run started by a press that is held.
-struct RunningGame {
-    fs::path profile;
-    engine::Runtime rt;
-    std::optional<engine::Preferences> prefs;
+struct RunningGame : bench::LevelGame {
     std::vector<game::Snapable*> pieces; // by distance down the track
     std::size_t next = 0;
     game::Snapable* flying = nullptr;
     float finishZ = 0.0f;
 
     explicit RunningGame(const game::level::LevelDefinition& level)
-        : profile(fs::temp_directory_path() /
-                  ("suitup_run_frame_bench_" + std::to_string(::getpid()))) {
-        engine::CreateRuntimeModules(rt); // as the program does, in its order
-        auto opened = engine::Preferences::Open(profile);
-        if (!opened) throw std::runtime_error(opened.Error());
-        prefs.emplace(std::move(opened).Value());
-        const auto services = game::GameServices::From(rt.Module<engine::Services>(), *prefs);
-        rt.AddSceneToBuild(std::string(game::kMainSceneName),
-                           game::MainSceneBuilder(services, {.networkTime = false}));
-        rt.AddSceneToBuild("Level", [&level](engine::Scene& scene) {
-            game::level::BuildLevelScene(scene, level, "bench.json");
-        });
-        rt.AddSceneToBuild(std::string(game::kStoreSceneName), game::StoreSceneBuilder(services));
-        rt.LoadSceneNow(0);
-        for (int i = 0; i < 120 && !game::PointerController::Instance(); ++i)
-            rt.Step();
-        if (!game::PointerController::Instance()) throw std::runtime_error("no level");
-        for (int i = 0; i < 5; ++i)
-            rt.Step();
+        : LevelGame(level, "run_frame_bench") {
         auto& ui = rt.Module<engine::ui::Interface>();
         ui.QueuePointer({engine::PointerEvent::Phase::Down, 0, ui.screenSize() * 0.5f});
         for (int i = 0; i < 30; ++i)
@@ -108,10 +71,6 @@ struct RunningGame {
             return a->transform().position().z < b->transform().position().z;
         });
         finishZ = level.battle.finish.position.z;
-    }
-    ~RunningGame() {
-        std::error_code ignored;
-        fs::remove_all(profile, ignored);
     }
 
     const engine::GameObject& Hero() const {
@@ -150,7 +109,7 @@ void RunFrames(benchmark::State& state, int contentFactor) {
     }
     state.counters["pieces"] = static_cast<double>(pieces);
     state.counters["obstacles"] = static_cast<double>(level.run.obstacles.size());
-    state.SetLabel(LargestLevel().filename().string());
+    state.SetLabel(bench::LargestLevel().filename().string());
 }
 
 void BM_RunFrame_LargestLevel(benchmark::State& state) {

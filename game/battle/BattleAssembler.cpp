@@ -23,6 +23,7 @@
 #include "game/content/EffectNames.hpp"
 #include "game/content/LevelProps.hpp"
 #include "game/run/CollisionLayers.hpp"
+#include "game/run/GatesController.hpp"
 #include "game/run/MoveByPointer.hpp"
 #include "game/run/PlayerData.hpp"
 #include "game/run/PointerController.hpp"
@@ -139,7 +140,11 @@ BattleObjects AssembleBattle(GameObject& level, const level::BattleSettings& bat
 
     auto& controller = level.AddChild("BattleController").AddComponent<BattleController>();
     controller.delayForPunch = battle.flow.delayForPunch;
-    if (!run.heroes.empty()) controller.CurrentPlayerData = run.heroes.front().data;
+    if (!run.heroes.empty()) {
+        controller.CurrentPlayerData = run.heroes.front().data;
+        if (run.gates && run.heroes.front().data)
+            run.gates->Events = run.heroes.front().data->EVENTS;
+    }
     out.battle = &controller;
 
     const EnemyObjects enemy = AssembleEnemy(run.track, battle.enemy, content);

@@ -3,6 +3,8 @@
 #include "engine/anim/particle_effect.hpp"
 #include "game/battle/BattleController.hpp"
 #include "game/battle/PlayerAnimationEvents.hpp"
+#include "game/core/CoroutineTemplate.hpp"
+#include "game/run/GatesController.hpp"
 #include "game/run/PlayerData.hpp"
 
 namespace game {
@@ -17,8 +19,18 @@ PlayerAnimationEvents* CurrentEvents() {
 
 } // namespace
 
+void PlayerVFXOnAnimController::Start() {
+    // One frame later, once the gates' controller has claimed its Instance.
+    CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] {
+        if (GatesController* gates = GatesController::Instance())
+            gates_.Add(gates->OnChangeCharacter, this,
+                       &PlayerVFXOnAnimController::OnChangeCharacter);
+    });
+}
+
 void PlayerVFXOnAnimController::OnDestroy() {
     events_.Clear();
+    gates_.Clear();
 }
 
 void PlayerVFXOnAnimController::OnChangeCharacter() {
@@ -26,7 +38,8 @@ void PlayerVFXOnAnimController::OnChangeCharacter() {
 }
 
 engine::Routine PlayerVFXOnAnimController::AnimEventsCheck() {
-    if (!CurrentEvents()) co_await engine::WaitUntil{[] { return CurrentEvents() != nullptr; }};
+    // The switch is announced before it is made: the new hero's hub from the next frame on.
+    co_await engine::WaitUntil{[] { return CurrentEvents() != nullptr; }};
     PlayerAnimationEvents* events = CurrentEvents();
     // The next switch binds to the new hero's hub only.
     events_.Clear();

@@ -1,8 +1,8 @@
 #pragma once
 // Plays the hit, flex and final-punch effects at the animation events of the current hero's
 // hub, each for its own time. It binds on the first hero switch of a level (the gates'
-// OnChangeCharacter calls OnChangeCharacter()), to the hub of the hero then fighting, and stays
-// unbound until then.
+// OnChangeCharacter, subscribed one frame after its first frame), from the next frame on, to the
+// hub of the hero the switch chose, and stays unbound until then.
 
 #include "engine/core/ref.hpp"
 #include "engine/events/subscriptions.hpp"
@@ -19,6 +19,7 @@ class PlayerAnimationEvents;
 
 class PlayerVFXOnAnimController : public engine::Component {
   public:
+    void Start() override;
     void OnDestroy() override;
 
     void PlayVfxFlex();
@@ -54,6 +55,7 @@ class PlayerVFXOnAnimController : public engine::Component {
 
     engine::Ref<PlayerAnimationEvents> Events_;
     engine::Subscriptions events_;
+    engine::Subscriptions gates_;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/audio/GameSounds.hpp"
+#include "game/battle/BattleController.hpp"
 #include "game/run/MoveByPointer.hpp"
 #include "game/run/Obstecl.hpp"
 #include "game/run/PlayerData.hpp"
@@ -60,6 +61,7 @@ void GatesController::OnChange(CharacterType type, bool isRight) {
             if (engine::GameObject* o = other.CharacterTransform.Get()) runtime().Destroy(*o);
     if (MenuUI* menu = MenuUI::Instance()) menu->SetRefference(type);
 
+    if (data) Events = data->EVENTS;
     CharactersType = chosen->CharacterType;
     if (data) data->EnableAllRenders();
     hero.SetActive(true);
@@ -67,6 +69,7 @@ void GatesController::OnChange(CharacterType type, bool isRight) {
         const MoveByPointer* movable = hero.GetComponent<MoveByPointer>();
         pointer->GetMover(hero.transform(), movable ? movable->Path.Get() : nullptr);
     }
+    if (BattleController* battle = BattleController::Instance()) battle->GetPlayerData(data);
     StartRoutine(ChangeVisuals(type));
     for (const auto& obstacle : Obstecls)
         if (Obstecl* o = obstacle.Get()) {

@@ -21,6 +21,7 @@
 namespace game {
 
 class Obstecl;
+class PlayerAnimationEvents;
 class Snapable;
 
 struct CharacterOnLevel {
@@ -41,6 +42,7 @@ class GatesController : public engine::Component {
 
     OwnedEvent<GatesController> OnChangeCharacter{this, "OnChangeCharacter"};
     CharacterType CharactersType = CharacterType::Korvath; // the hero being assembled
+    engine::Ref<PlayerAnimationEvents> Events;             // that hero's animation-event hub
     std::vector<engine::Ref<Snapable>> PartsOnLevel;
     std::vector<engine::Ref<Obstecl>> Obstecls;
     std::vector<CharacterOnLevel> charactersOnLevel; // the first is the starting hero

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.hpp"
 #include "game/battle/PlayerAnimationEvents.hpp"
 #include "game/battle/PlayerVFXOnAnimController.hpp"
+#include "game/run/GatesController.hpp"
 #include "tests/game/battle/battle_world.hpp"
 
 namespace {
@@ -53,6 +54,7 @@ TEST(PlayerAnimationEvents, TheClipsEventsAreItsOperationsOnTheRig) {
 TEST(PlayerVFXOnAnimController, EachEventPlaysItsEffectForItsTime) {
     EffectsWorld e;
     e.vfx.OnChangeCharacter();
+    e.Frames(1);
     ASSERT_EQ(e.vfx.Events(), &e.hub);
     using Op = void (game::PlayerAnimationEvents::*)();
     struct Case {
@@ -80,6 +82,21 @@ TEST(PlayerVFXOnAnimController, EachEventPlaysItsEffectForItsTime) {
     }
 }
 
+TEST(PlayerVFXOnAnimController, AGateSwitchBindsItAndTheBattleToTheChosenHero) {
+    EffectsWorld e;
+    e.StartRun();
+    e.Frames(2);
+    game::PlayerAnimationEvents& chosen = *e.Body("Duskren").EVENTS.Get();
+    game::GatesController::Instance()->OnChange(game::CharacterType::Duskren, false);
+    EXPECT_EQ(game::GatesController::Instance()->Events.Get(), &chosen);
+    EXPECT_EQ(e.Battle().CurrentPlayerData.Get(), &e.Body("Duskren"));
+    e.Frames(1);
+    ASSERT_EQ(e.vfx.Events(), &chosen);
+    chosen.SecondPunch();
+    EXPECT_TRUE(e.vfx.VfxHit1->isPlaying());
+    EXPECT_EQ(e.Enemy().health(), 4) << "the chosen hero's punches land";
+}
+
 TEST(PlayerVFXOnAnimController, PlaysNothingBeforeTheFirstHeroSwitch) {
     EffectsWorld e;
     e.hub.FirstPunch();
@@ -92,6 +109,7 @@ TEST(PlayerVFXOnAnimController, PlaysNothingBeforeTheFirstHeroSwitch) {
 TEST(PlayerAnimationEvents, AFinalBlowAfterTheKnockoutStillPlaysItsEffectButHurtsNoMore) {
     EffectsWorld e;
     e.vfx.OnChangeCharacter();
+    e.Frames(1);
     e.FightNow();
     for (int i = 0; i < 5; ++i)
         e.hub.FirstPunch();

@@ -9,15 +9,16 @@ namespace {
 
 using nlohmann::json;
 
-// Ends the fight that follows the finish. Until the battle exists the testers' console decides
-// it, and a console win pays the level's diamonds once.
-constexpr const char* kFightWon = "wait 1\n"
-                                  "click showQAConsoleButton\n"
-                                  "click winLevelButton\n";
-constexpr const char* kFightLost = "wait 1\n"
-                                   "click showQAConsoleButton\n"
-                                   "click loseLevelButton\n";
-constexpr int kFightMultiplier = 1;
+// The fight that follows the finish, as a player ends it: a tap every 0.3 s (past the punch
+// cooldown) until the enemy is knocked out and lands in a zone, or no tap at all until the
+// enemy's punches have taken the hero's health.
+std::string FightWon() {
+    std::string taps;
+    for (int i = 0; i < 24; ++i)
+        taps += "tap 0.5 0.5\nwait 0.3\n";
+    return taps + "until OnLevelEnd 20\n";
+}
+constexpr const char* kFightLost = "until OnLevelEnd 20\n";
 
 // The win screen's buttons are up once the count-up, the unlock bar and the close button's
 // delay and fade are over.
@@ -56,6 +57,12 @@ class LevelEndRun : public SuitupTest {
     static json Event(const char* name, json args) {
         return {{"type", "event"}, {"name", name}, {"args", std::move(args)}};
     }
+    // The multiplier of the zone the knocked-out enemy landed in.
+    static int Multiplier(const std::vector<json>& records) {
+        const auto landed = IndexOfRecord(records, Event("OnEnemyLanded"));
+        EXPECT_LT(landed, records.size()) << "the enemy landed in a zone";
+        return landed < records.size() ? records[landed]["args"][0].get<int>() : 0;
+    }
     // Each diamond that reaches the hero plays its sound (on by default).
     static int Diamonds(const std::vector<json>& records) {
         return static_cast<int>(CountRecords(records, {{"type", "sound"}, {"name", "diamond"}}));
@@ -64,7 +71,7 @@ class LevelEndRun : public SuitupTest {
 
 TEST_F(LevelEndRun, AWinClosedWithoutTheVideoSavesTheCoinsAndStartsTheNextLevel) {
     SaveCoins("plain", kCoinsBefore);
-    const auto records = PlayLevel("plain", std::string(kFightWon) + kWinScreenReady +
+    const auto records = PlayLevel("plain", FightWon() + kWinScreenReady +
                                                 "click closeWithoutRewardButton\n"
                                                 "until OnLevelLoaded 3\n"
                                                 "wait 1.5\n");
@@ -81,15 +88,15 @@ TEST_F(LevelEndRun, AWinClosedWithoutTheVideoSavesTheCoinsAndStartsTheNextLevel)
 
     const json game = Saved("plain");
     EXPECT_EQ(game["Level"]["Value"], 1) << game;
-    EXPECT_EQ(game["Coins"]["Value"], kCoinsBefore + Diamonds(records) * kFightMultiplier)
-        << "the reward is credited once, without a multiplier";
+    EXPECT_EQ(game["Coins"]["Value"], kCoinsBefore + Diamonds(records) * Multiplier(records))
+        << "the diamonds times the zone's multiplier, credited once";
     EXPECT_EQ(game["CurrentLevelForCharacter"]["Value"], 1) << "the unlock bar's step";
 }
 
 TEST_F(LevelEndRun, AWinPaidWithTheVideoCreditsTheArrowsMultipleOnce) {
     // The same level closed without the video gives the base the arrow multiplies.
     SaveCoins("base", kCoinsBefore);
-    const auto plain = PlayLevel("base", std::string(kFightWon) + kWinScreenReady +
+    const auto plain = PlayLevel("base", FightWon() + kWinScreenReady +
                                              "click closeWithoutRewardButton\n"
                                              "frames 2\n");
     const int base = Saved("base")["Coins"]["Value"].get<int>() - kCoinsBefore;
@@ -98,7 +105,7 @@ TEST_F(LevelEndRun, AWinPaidWithTheVideoCreditsTheArrowsMultipleOnce) {
 
     SaveCoins("video", kCoinsBefore);
     const auto records = PlayLevel("video",
-                                   std::string(kFightWon) + kWinScreenReady +
+                                   FightWon() + kWinScreenReady +
                                        "click getRewardButton\n"
                                        "until OnLevelLoaded 5\n"
                                        "wait 1.5\n",

@@ -147,8 +147,10 @@ std::string Sprite::Key() const {
         return fmt::format("file:{}", name);
     case SpriteShape::Layered: {
         std::string key = fmt::format("layers/{}", size);
-        for (const SpriteLayer& layer : layers)
-            key += "|" + LayerKey(layer);
+        for (const SpriteLayer& layer : layers) {
+            key += '|';
+            key += LayerKey(layer);
+        }
         return key;
     }
     }

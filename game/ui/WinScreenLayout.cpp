@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cmath>
+#include <fmt/format.h>
 #include <numbers>
 
 namespace game {
@@ -91,7 +92,7 @@ engine::ui::CanvasGroup& Gauge(engine::GameObject& board, FingerMover*& mover) {
         const float mid = (start + kBand / 2.0f) * std::numbers::pi_v<float> / 180.0f;
         const float r = kOuter / 2.0f - 46.0f;
         Label(gauge, "Pays", At(kCentre, {std::cos(mid) * r, std::sin(mid) * r}, {110.0f, 60.0f}),
-              "x" + std::to_string(pays[i]), sizes::kHeading, colors::kDarkText);
+              fmt::format("x{}", pays[i]), sizes::kHeading, colors::kDarkText);
     }
     // The tip reaches the bands' inner edge and stops short of what each band pays.
     engine::GameObject& arrow =

@@ -6,6 +6,7 @@
 #include "game/meta/StoreController.hpp"
 #include "game/meta/StoreUIController.hpp"
 #include "game/save/SLS.hpp"
+#include "game/save/SaveBatch.hpp"
 #include "game/save/SaveLoadData.hpp"
 #include "game/services/AdController.hpp"
 
@@ -34,6 +35,7 @@ void StoreBuyController::BuyByDiamands() {
         return;
     }
     if (coins.Value() < data->DiamondCost) return;
+    const SaveBatch purchase; // the price, the skin and putting it on are saved together
     coins.Value(coins.Value() - data->DiamondCost);
     SLS::Save();
     data->IsDiamondSkinAvailable = true;

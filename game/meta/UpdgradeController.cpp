@@ -8,6 +8,7 @@
 #include "game/core/GameC.hpp"
 #include "game/core/MathTools.hpp"
 #include "game/save/SLS.hpp"
+#include "game/save/SaveBatch.hpp"
 #include "game/save/SaveLoadData.hpp"
 #include "game/services/AdController.hpp"
 
@@ -203,6 +204,7 @@ void UpdgradeController::LevelUpButton(Kind kind) {
     SaveLoadData* data = SLS::Data();
     if (!data) return;
     GameData& g = data->Game;
+    const SaveBatch purchase; // the coins, the level and its next price are saved together
     if (!g.iIsFirstUpgrade.Value()) {
         g.iIsFirstUpgrade.Value(true);
         LevelUp(kind);
@@ -238,6 +240,7 @@ void UpdgradeController::LevelUpButton(Kind kind) {
 }
 
 void UpdgradeController::LevelUp(Kind kind) {
+    const SaveBatch levelUp; // the level and its next price are saved together
     WithUpgrade(kind, [](Upgrade& u) { u.level.Value(MathTools::AddCredit(u.level.Value(), 1)); });
     SLS::Save();
     // Doubling held at the largest int: after 28 level-ups a price stays there.

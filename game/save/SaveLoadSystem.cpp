@@ -12,8 +12,6 @@
 
 namespace game {
 
-namespace {} // namespace
-
 SaveLoadSystem::SaveLoadSystem(engine::Preferences& preferences, float saveDelay_)
     : saveDelay(saveDelay_), preferences_(preferences) {}
 
@@ -74,7 +72,22 @@ bool SaveLoadSystem::TryLoad(const std::string& text, std::string_view key) {
     return true;
 }
 
+void SaveLoadSystem::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    const bool writeNow = batchWriteNow_;
+    const bool save = batchSave_;
+    batchWriteNow_ = batchSave_ = false;
+    if (writeNow)
+        SaveData();
+    else if (save)
+        Save();
+}
+
 void SaveLoadSystem::Save() {
+    if (batchDepth_ > 0) {
+        batchSave_ = true;
+        return;
+    }
     if (delay > 0.0f) {
         needSave = true;
         return;
@@ -84,6 +97,10 @@ void SaveLoadSystem::Save() {
 
 void SaveLoadSystem::SaveData() {
     if (!data_) return;
+    if (batchDepth_ > 0) {
+        batchWriteNow_ = true;
+        return;
+    }
     std::string document = SaveDocument::Serialize(*data_);
     // The previous good document first and without a sync: the durable write of "Data" after
     // it syncs both, so a write costs one disk sync.

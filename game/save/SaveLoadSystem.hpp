@@ -46,6 +46,11 @@ class SaveLoadSystem : public engine::Component, private RecordSink {
     // Done when the program pauses or quits, so no saved change is lost on the way out.
     void WritePendingSave();
 
+    // Between these two, saves are held and made as one when the last batch ends: the changes
+    // of one purchase reach storage together or not at all (see SaveBatch). Batches nest.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
     // Set once the record has been read, and never replaced.
     SaveLoadData* Data() const { return data_.get(); }
 
@@ -67,6 +72,9 @@ class SaveLoadSystem : public engine::Component, private RecordSink {
     bool needSave = false; // a change arrived during the open window
     std::unique_ptr<SaveLoadData> data_;
     std::string lastGood_; // the last document read or written, for "Data.previous"
+    int batchDepth_ = 0;
+    bool batchSave_ = false;     // a throttled save was asked during the batch
+    bool batchWriteNow_ = false; // an immediate write was asked during the batch
 };
 
 } // namespace game

@@ -5,8 +5,10 @@
 #include "engine/camera/camera.hpp"
 #include "game/meta/StoreButtonController.hpp"
 #include "game/meta/StoreBuyController.hpp"
+#include "game/save/SaveDocument.hpp"
 #include "store_world.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,7 +71,19 @@ TEST(Store, TheDiamondSkinIsBoughtOnlyWhenTheBalanceCoversItAndOnlyOnce) {
     EXPECT_FALSE(s.Record(CharacterType::Duskren).IsDiamondSkinAvailable);
 
     s.saved().Coins.Value(450);
+    s.d.w.rt.Run(90); // past the throttle window
+    const auto writes = [&] {
+        return std::count_if(s.d.w.trace.begin(), s.d.w.trace.end(),
+                             [](const auto& r) { return r["type"] == "save"; });
+    };
+    const auto before = writes();
     buy->BuyByDiamands();
+    // One write holds the price paid, the skin and its use: a kill never keeps only the price.
+    EXPECT_EQ(writes(), before + 1);
+    const auto stored = game::SaveDocument::Parse(s.d.w.fakes.profile.prefs().GetString("Data"));
+    ASSERT_TRUE(stored.data);
+    EXPECT_EQ(stored.data->Game.Coins.Value(), 250);
+    EXPECT_TRUE(stored.data->Game.DuskrenData.Value().IsDiamondSkinAvailable);
     buy->BuyByDiamands(); // owned now: nothing more to pay
     EXPECT_EQ(s.saved().Coins.Value(), 250);
 }

@@ -4,8 +4,10 @@
 
 #include "game/core/GameC.hpp"
 #include "game/meta/MetaWidgets.hpp"
+#include "game/save/SaveDocument.hpp"
 #include "panel_world.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -84,6 +86,25 @@ TEST(UpgradePanel, CoinsExactlyCoveringThePricePayForTheLevelUp) {
     // Now 0 coins: each upgrade offers a video.
     EXPECT_EQ(p.Speed().icon, game::meta_ui::VideoSprite());
     EXPECT_EQ(p.w.fakes.ads.Count("ShowRewardedVideo"), 0);
+}
+
+TEST(UpgradePanel, APaidLevelUpIsWrittenWholeInOneWrite) {
+    PanelWorld p([](game::GameData& g) { FirstTaken(g, 30); });
+    p.w.rt.Run(90); // past the throttle window of the setup
+    const auto writes = [&] {
+        return std::count_if(p.w.trace.begin(), p.w.trace.end(),
+                             [](const auto& r) { return r["type"] == "save"; });
+    };
+    const auto before = writes();
+    ASSERT_TRUE(p.Click("StrengthButton"));
+    // The coins, the level and the next price reach the store together, at once: a process
+    // killed right after holds all three, never the coins paid without the level.
+    EXPECT_EQ(writes(), before + 1);
+    const auto stored = game::SaveDocument::Parse(p.w.fakes.profile.prefs().GetString("Data"));
+    ASSERT_TRUE(stored.data);
+    EXPECT_EQ(stored.data->Game.Coins.Value(), 20);
+    EXPECT_EQ(stored.data->Game.StrenghtsUpgradeLVL.Value(), 1);
+    EXPECT_EQ(stored.data->Game.StrenghtsUpgradeSum.Value(), 20);
 }
 
 TEST(UpgradePanel, OneCoinShortOffersAVideoOnceOneIsAvailableAndItsRewardLevelsUp) {

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
 #include "game/save/SLS.hpp"
+#include "game/save/SaveBatch.hpp"
 #include "game/save/SaveDocument.hpp"
 #include "game/save/SaveLoadSystem.hpp"
 #include "tests/game/support/scratch_profile.hpp"
@@ -156,6 +157,38 @@ TEST(SaveLoadSystem, EachWriteKeepsThePreviousDocument) {
     SLS::Save();
     EXPECT_EQ(Stored(profile.prefs(), "Data.previous").Game.Level.Value(), 1);
     EXPECT_EQ(Stored(profile.prefs()).Game.Level.Value(), 2);
+}
+
+TEST(SaveLoadSystem, ABatchHoldsItsSavesAndWritesThemAsOne) {
+    test::ScratchProfile profile;
+    SaveWorld w(profile.prefs());
+    {
+        const game::SaveBatch purchase;
+        w.data().Game.Coins.Value(40); // a throttled save
+        SLS::Save();                   // an immediate one
+        {
+            const game::SaveBatch inner;
+            w.data().Game.SpeedUpgradeLVL.Value(1);
+        }
+        EXPECT_TRUE(w.writes.empty()) << "an inner batch ending writes nothing";
+        w.data().Game.SpeedUpgradeSum.Value(20);
+        EXPECT_FALSE(profile.prefs().HasKey("Data"));
+    }
+    ASSERT_EQ(w.writes.size(), 1u);
+    const auto stored = Stored(profile.prefs()).Game;
+    EXPECT_EQ(stored.Coins.Value(), 40);
+    EXPECT_EQ(stored.SpeedUpgradeLVL.Value(), 1);
+    EXPECT_EQ(stored.SpeedUpgradeSum.Value(), 20);
+
+    // Inside the window that write opened, a batch of throttled saves waits for its end.
+    {
+        const game::SaveBatch later;
+        w.data().Game.Coins.Value(30);
+    }
+    EXPECT_EQ(w.writes.size(), 1u);
+    w.rt.Run(90);
+    EXPECT_EQ(w.writes.size(), 2u);
+    EXPECT_EQ(Stored(profile.prefs()).Game.Coins.Value(), 30);
 }
 
 TEST(SaveLoadSystem, WritesSurviveARestart) {

@@ -12,6 +12,9 @@
 //      --benchmark_filter=Frame
 
 #include "bench/game/level_game.hpp"
+#include "bench/support/loop_clock.hpp"
+#include "engine/physics/character_mover.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/interface.hpp"
 #include "game/level/LevelCheck.hpp"
@@ -131,5 +134,36 @@ void BM_RunFrame_BaselineEmptyScene(benchmark::State& state) {
         rt.Step();
 }
 BENCHMARK(BM_RunFrame_BaselineEmptyScene)->Unit(benchmark::kMicrosecond);
+
+// One physics step of the largest shipped level as the game builds it (its colliders, trigger
+// volumes and bodies, the hero's mover running down the track), beside the engine's 400-volume
+// stress world (bench_engine_physics, BM_LevelWorldStep).
+void BM_PhysicsStep_LargestLevel(benchmark::State& state) {
+    const game::level::LevelDefinition level = LoadLevel(1);
+    RunningGame running(level);
+    auto& physics = running.rt.Module<engine::PhysicsWorld>();
+    auto* mover =
+        game::PointerController::Instance()->Mover.Get()->GetComponent<engine::CharacterMover>();
+    if (!mover) {
+        state.SkipWithError("the hero has no mover");
+        return;
+    }
+    const engine::Vec3 start = mover->transform().position();
+    constexpr float kStep = 0.02f;
+    const bench::LoopClock clock;
+    for (auto _ : state) {
+        if (mover->transform().position().z > running.finishZ - 5.0f)
+            mover->transform().SetPosition(start);
+        mover->Move({0.0f, -0.05f, 10.0f * kStep});
+        physics.Simulate(kStep);
+    }
+    clock.Report(state, "us_per_step", bench::kMicroseconds,
+                 static_cast<double>(state.iterations()));
+    state.counters["colliders"] = physics.colliderCount();
+    state.counters["volumes"] = physics.triggerCount();
+    state.counters["bodies"] = physics.bodyCount();
+    state.SetLabel(bench::LargestLevel().filename().string());
+}
+BENCHMARK(BM_PhysicsStep_LargestLevel);
 
 } // namespace

@@ -2,6 +2,7 @@
 //   100 animators of 15 keyed bones: goal within 3x of writing the same poses directly
 //   20 looping effects holding 10,000 live particles: goal within 2x of a plain loop doing the
 //   same integration and curve reads
+#include "bench/support/loop_clock.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/anim/keyframes.hpp"
 #include "engine/anim/particle_effect.hpp"
@@ -52,11 +53,11 @@ struct Heroes {
 
 void BM_Animators_Module(benchmark::State& state) {
     Heroes heroes;
+    const bench::LoopClock clock;
     for (auto _ : state)
         heroes.rt.Step();
-    state.counters["ns_per_bone"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kHeroes * kBones,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "ns_per_bone", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * kHeroes * kBones);
 }
 BENCHMARK(BM_Animators_Module);
 
@@ -65,6 +66,7 @@ void BM_Animators_BaselineDirectPoseWrites(benchmark::State& state) {
     Heroes heroes;
     const engine::BoneTrack track = engine::RotationTrack("b", Swing());
     float t = 0.0f;
+    const bench::LoopClock clock;
     for (auto _ : state) {
         t += 1.0f / 60.0f / 0.7f;
         if (t >= 1.0f) t -= 1.0f;
@@ -78,9 +80,8 @@ void BM_Animators_BaselineDirectPoseWrites(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_bone"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kHeroes * kBones,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "ns_per_bone", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * kHeroes * kBones);
 }
 BENCHMARK(BM_Animators_BaselineDirectPoseWrites);
 
@@ -109,14 +110,14 @@ void BM_Particles_Module(benchmark::State& state) {
     }
     rt.Run(90); // past one lifetime: births and deaths balance
     std::size_t live = 0;
+    const bench::LoopClock clock;
     for (auto _ : state)
         rt.Step();
     for (const auto* fx : effects)
         live += fx->particleCount();
     state.counters["live_particles"] = static_cast<double>(live);
-    state.counters["ns_per_particle"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(live),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "ns_per_particle", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * static_cast<double>(live));
 }
 BENCHMARK(BM_Particles_Module);
 
@@ -132,6 +133,7 @@ void BM_Particles_BaselinePlainLoop(benchmark::State& state) {
     for (std::size_t i = 0; i < particles.size(); ++i)
         particles[i] = {{0, 0, 0}, {0, 3, 0}, static_cast<float>(i % 500) / 500.0f, 1.0f, 1.0f, {}};
     const float dt = 1.0f / 60.0f;
+    const bench::LoopClock clock;
     for (auto _ : state) {
         for (P& p : particles) {
             p.age += dt;
@@ -144,9 +146,8 @@ void BM_Particles_BaselinePlainLoop(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_particle"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(particles.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "ns_per_particle", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * static_cast<double>(particles.size()));
 }
 BENCHMARK(BM_Particles_BaselinePlainLoop);
 

@@ -1,10 +1,13 @@
 // The runtime core's hot paths, each beside the plain code it must stay close to.
 //   per-frame callbacks of 10,000 components: goal within 2x of the plain virtual loop
-//   resuming 10,000 waiting routines: goal under 100 ns a routine
+//   resuming 10,000 waiting routines: goal under 100 ns a routine, beside bare C++20 coroutines
 //   raising an event with 4 handlers: goal within 3x of 4 std::function in a vector
+#include "bench/support/loop_clock.hpp"
 #include "engine/scene/runtime.hpp"
 
 #include <benchmark/benchmark.h>
+#include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,11 +28,11 @@ void BM_PerFrameCallbacks_Runtime(benchmark::State& state) {
     for (int i = 0; i < kCount; ++i)
         rt.CreateObject("o").AddComponent<Ticker>();
     rt.Step();
+    const bench::LoopClock clock;
     for (auto _ : state)
         rt.Step();
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "ns_per_component", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * kCount);
 }
 BENCHMARK(BM_PerFrameCallbacks_Runtime);
 
@@ -41,14 +44,14 @@ void BM_PerFrameCallbacks_BaselinePlainVirtualLoop(benchmark::State& state) {
     std::vector<engine::Component*> items;
     for (int i = 0; i < kCount; ++i)
         items.push_back(&rt.CreateObject("o").AddComponent<Ticker>());
+    const bench::LoopClock clock;
     for (auto _ : state) {
         for (engine::Component* c : items)
             c->Update();
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "ns_per_component", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * kCount);
 }
 BENCHMARK(BM_PerFrameCallbacks_BaselinePlainVirtualLoop);
 
@@ -70,22 +73,55 @@ void BM_ResumeWaitingRoutines(benchmark::State& state) {
     for (int i = 0; i < kCount; ++i)
         w.StartRoutine(w.Loop());
     rt.Step();
+    const bench::LoopClock clock;
     for (auto _ : state)
         rt.routines().ResumeFrameWaits(), rt.time().BeginFrame(1.0 / 60.0);
-    state.counters["ns_per_routine"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "ns_per_routine", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * kCount);
 }
 BENCHMARK(BM_ResumeWaitingRoutines);
 
-void BM_ResumeWaitingRoutines_BaselineEmptyFrame(benchmark::State& state) {
-    engine::Runtime rt;
-    rt.AddSceneToBuild("main", nullptr);
-    rt.LoadSceneNow(0);
-    for (auto _ : state)
-        rt.Step();
+// Baseline: the same number of bare C++20 coroutines, each suspended in a loop and resumed
+// once an iteration from a vector of handles: what a resume costs with no runtime at all.
+struct PlainCoroutine {
+    struct promise_type {
+        PlainCoroutine get_return_object() {
+            return {std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+PlainCoroutine PlainLoop(int& resumed) {
+    for (;;) {
+        co_await std::suspend_always{};
+        ++resumed;
+    }
 }
-BENCHMARK(BM_ResumeWaitingRoutines_BaselineEmptyFrame);
+
+void BM_ResumeWaitingRoutines_BaselinePlainCoroutines(benchmark::State& state) {
+    int resumed = 0;
+    std::vector<std::coroutine_handle<PlainCoroutine::promise_type>> handles;
+    for (int i = 0; i < kCount; ++i) {
+        handles.push_back(PlainLoop(resumed).handle);
+        handles.back().resume(); // to its first wait, as a started routine is
+    }
+    const bench::LoopClock clock;
+    for (auto _ : state) {
+        for (auto h : handles)
+            h.resume();
+        benchmark::DoNotOptimize(resumed);
+    }
+    clock.Report(state, "ns_per_routine", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * kCount);
+    for (auto h : handles)
+        h.destroy();
+}
+BENCHMARK(BM_ResumeWaitingRoutines_BaselinePlainCoroutines);
 
 struct Handler : engine::Component {
     int hits = 0;

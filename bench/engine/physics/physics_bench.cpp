@@ -1,8 +1,11 @@
-// Cost of one fixed physics step: a level-sized world against the same track without its
+// Cost of one fixed physics step: a 400-volume stress world against the same track without its
 // volumes and bodies, and a mover among thousands of trigger volumes against the same mover
 // among only the volumes near it. Trigger volumes sit in their own tree, so far volumes must
 // cost nothing per step: the figures for 1,000 and 10,000 volumes stay at the baseline's.
+// The largest shipped level, as the game builds it, is measured in bench_game
+// (BM_PhysicsStep_LargestLevel).
 
+#include "bench/support/loop_clock.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_mover.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -74,11 +77,11 @@ void Run(benchmark::State& state, Level& level) {
     for (int i = 0; i < 200; ++i)
         level.Step(i); // settle
     std::int64_t n = 0;
+    const bench::LoopClock clock;
     for (auto _ : state)
         level.Step(n++);
-    state.counters["us_per_step"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "us_per_step", bench::kMicroseconds,
+                 static_cast<double>(state.iterations()));
 }
 
 void BM_LevelWorldStep(benchmark::State& state) {
@@ -119,6 +122,7 @@ void BM_MoverAmongVolumes(benchmark::State& state) {
     float z = 0.0f;
     float dz = 0.1f;
     int candidates = 0;
+    const bench::LoopClock clock;
     for (auto _ : state) {
         if (z > 19.0f || z < 0.0f) dz = -dz;
         z += dz;
@@ -130,9 +134,8 @@ void BM_MoverAmongVolumes(benchmark::State& state) {
     state.counters["candidates_per_step"] =
         static_cast<double>(candidates) /
         static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
-    state.counters["us_per_step"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "us_per_step", bench::kMicroseconds,
+                 static_cast<double>(state.iterations()));
 }
 // range 0 is the baseline: only the volumes near the mover.
 BENCHMARK(BM_MoverAmongVolumes)->Arg(0)->Arg(1000)->Arg(10000);

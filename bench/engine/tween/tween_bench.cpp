@@ -1,6 +1,7 @@
 // The tween stage beside the plain loop it must stay close to:
 //   10,000 running tweens stepped in one frame: goal under 80 ns a tween, against the same
 //   interpolation (ease, mix, write to the transform) written as a plain loop.
+#include "bench/support/loop_clock.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -25,10 +26,9 @@ struct Scene {
     }
 };
 
-void Counters(benchmark::State& state) {
-    state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+void Counters(benchmark::State& state, const bench::LoopClock& clock) {
+    clock.Report(state, "ns_per_tween", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * kCount);
     state.counters["goal_ns_per_tween"] = kGoalNs;
 }
 
@@ -42,12 +42,13 @@ void BM_TweenStage(benchmark::State& state) {
     }
     auto& service = s.rt.Module<engine::tween::TweenService>();
     s.rt.Step(); // every tween has read its start
+    const bench::LoopClock clock;
     for (auto _ : state) {
         s.rt.time().BeginFrame(1.0 / 60.0);
         service.Step();
         benchmark::ClobberMemory();
     }
-    Counters(state);
+    Counters(state, clock);
 }
 BENCHMARK(BM_TweenStage);
 
@@ -64,6 +65,7 @@ void BM_TweenStage_BaselinePlainLoop(benchmark::State& state) {
         engine::Transform* t = s.transforms[static_cast<std::size_t>(i)];
         items.push_back({t, t->position(), {static_cast<float>(i), 1.0f, 2.0f}, 0.0});
     }
+    const bench::LoopClock clock;
     for (auto _ : state) {
         s.rt.time().BeginFrame(1.0 / 60.0);
         const double dt = s.rt.time().DeltaTime();
@@ -77,7 +79,7 @@ void BM_TweenStage_BaselinePlainLoop(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    Counters(state);
+    Counters(state, clock);
 }
 BENCHMARK(BM_TweenStage_BaselinePlainLoop);
 
@@ -85,15 +87,15 @@ BENCHMARK(BM_TweenStage_BaselinePlainLoop);
 void BM_MakeAndFinishTweens(benchmark::State& state) {
     Scene s;
     auto& service = s.rt.Module<engine::tween::TweenService>();
+    const bench::LoopClock clock;
     for (auto _ : state) {
         for (engine::Transform* t : s.transforms)
             engine::tween::Scale(*t, 0.0f, 0.0f);
         s.rt.time().BeginFrame(1.0 / 60.0);
         service.Step();
     }
-    state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCount,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "ns_per_tween", bench::kNanoseconds,
+                 static_cast<double>(state.iterations()) * kCount);
 }
 BENCHMARK(BM_MakeAndFinishTweens);
 

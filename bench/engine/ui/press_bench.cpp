@@ -4,6 +4,7 @@
 // elements under 20 us. Shown beside the bare hit test of the same 500 rectangles, already
 // laid out in a flat array, as the floor no tree walk can beat.
 
+#include "bench/support/loop_clock.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -99,15 +100,15 @@ struct Hud {
 
 void BM_Press_500Elements(benchmark::State& state) {
     Hud hud;
+    const bench::LoopClock clock;
     for (auto _ : state) {
         hud.ui.Dispatch({engine::PointerEvent::Phase::Down, 0, kPress});
         hud.ui.Dispatch({engine::PointerEvent::Phase::Up, 0, kPress});
     }
     if (hud.touch->downs != static_cast<int>(state.iterations()))
         state.SkipWithError("the press went astray");
-    state.counters["us_per_press"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1e6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "us_per_press", bench::kMicroseconds,
+                 static_cast<double>(state.iterations()));
     state.counters["goal_us"] = kGoalUs;
     state.counters["elements"] = static_cast<double>(hud.flat.size());
 }
@@ -116,6 +117,7 @@ BENCHMARK(BM_Press_500Elements)->Unit(benchmark::kMicrosecond);
 // Two hit tests (press and release) over the same rectangles, topmost first, no tree.
 void BM_Press_BaselineFlatHitTest(benchmark::State& state) {
     Hud hud;
+    const bench::LoopClock clock;
     for (auto _ : state) {
         for (int pass = 0; pass < 2; ++pass) {
             int hit = -1;
@@ -128,9 +130,8 @@ void BM_Press_BaselineFlatHitTest(benchmark::State& state) {
             benchmark::DoNotOptimize(hit);
         }
     }
-    state.counters["us_per_press"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 1e6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.Report(state, "us_per_press", bench::kMicroseconds,
+                 static_cast<double>(state.iterations()));
     state.counters["goal_us"] = kGoalUs;
     state.counters["elements"] = static_cast<double>(hud.flat.size());
 }

@@ -41,6 +41,7 @@ class Cursor {
     }
     // False the second time an option is seen.
     bool First(std::string_view option) { return seen_.insert(std::string(option)).second; }
+    bool Given(std::string_view option) const { return seen_.contains(std::string(option)); }
 
   private:
     std::span<const std::string_view> args_;
@@ -138,6 +139,10 @@ std::string ApplyRunOption(std::string_view arg, std::string_view text, RunOptio
         if (!levels.value || *levels.value < 1)
             return fmt::format("--autoplay '{}': expected a number of levels above 0", text);
         o.autoplay = *levels.value;
+    } else if (arg == "--video") {
+        if (text != "take" && text != "skip")
+            return fmt::format("--video '{}': expected take or skip", text);
+        o.takeVideo = text == "take";
     } else {
         return fmt::format("unknown argument '{}'", arg);
     }
@@ -181,7 +186,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         }
         static const std::set<std::string_view> withValue = {
             "--profile",    "--seed", "--dt",       "--frames",      "--script", "--trace",
-            "--screenshot", "--ads",  "--autoplay", "--time-server", "--record"};
+            "--screenshot", "--ads",  "--autoplay", "--time-server", "--record", "--video"};
         if (!withValue.contains(arg))
             return CommandLineError{fmt::format("unknown argument '{}'", arg)};
         auto value = c.Value(arg);
@@ -189,6 +194,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         if (auto error = ApplyRunOption(arg, std::get<std::string_view>(value), o); !error.empty())
             return CommandLineError{std::move(error)};
     }
+    if (o.autoplay && o.script)
+        return CommandLineError{"--autoplay and --script: the built-in player and a script "
+                                "cannot both play"};
+    if (c.Given("--video") && !o.autoplay)
+        return CommandLineError{"--video: only the built-in player (--autoplay N) takes it"};
     return o;
 }
 
@@ -219,6 +229,7 @@ std::string_view Usage(HelpRequest::Topic topic) {
     --script FILE    scripted input       --trace FILE  JSON-lines trace of what happened
     --record FILE    write what the player does as a script that replays it exactly
     --autoplay N     the built-in player plays N levels and prints a summary of each
+    --video take|skip   whether it watches the win screen's video (default take)
     --ads SPEC       simulated ad network: fill=always|never|after:S, video=S, outcome=watch|skip
     --time-server URL   the web server the network-time log line asks (none: nothing is sent)
   suitup prefs [--profile DIR] [--get KEY | --set KEY=VALUE | --reset]

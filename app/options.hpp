@@ -28,6 +28,7 @@ struct RunOptions {
     std::optional<std::string> adsSpec;          // --ads as given
     std::optional<std::filesystem::path> record; // what the player does, written as a script
     std::optional<int> autoplay;                 // levels for the built-in player
+    bool takeVideo = true; // the built-in player watches the win screen's video (--video)
     std::optional<std::string> timeServer; // the network-time log line's server; none: no request
 };
 

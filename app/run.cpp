@@ -1,5 +1,6 @@
 #include "run.hpp"
 
+#include "auto_player.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/devices/devices.hpp"
 #include "engine/platform/trace/trace.hpp"
@@ -25,9 +26,6 @@
 namespace app {
 
 namespace {
-
-// Autoplay needs the run phase to play a level; until the game has one the run only starts up.
-constexpr std::int64_t kAutoplayStartupFrames = 120;
 
 void Say(const std::string& line) {
     std::fprintf(stderr, "suitup: %s\n", line.c_str());
@@ -165,13 +163,6 @@ int RunGame(const RunOptions& given) {
         Say("a headless run needs --frames N, --script FILE or --autoplay N to know when to stop");
         return 2;
     }
-    if (options.autoplay) {
-        Say(fmt::format(
-            "--autoplay {}: the built-in player plays levels once the game has its run phase; this "
-            "build has none yet, so the game only starts up and no level is played",
-            *options.autoplay));
-        if (!options.frames && !script) options.frames = kAutoplayStartupFrames;
-    }
 
     SessionHooks hooks;
     ScriptedClock* scriptedClock = nullptr;
@@ -222,7 +213,17 @@ int RunGame(const RunOptions& given) {
             session.trace().SetListener(
                 [&player](const engine::Trace::Record& r) { player->OnTrace(r); });
     }
-    RunControl control(session, player, options.frames);
+    std::optional<AutoPlayer> autoplay;
+    if (options.autoplay) {
+        AutoPlaySettings settings;
+        settings.levels = *options.autoplay;
+        settings.takeVideo = options.takeVideo;
+        if (::isatty(STDERR_FILENO)) settings.progress = stderr;
+        autoplay.emplace(session.runtime(), session.ui(), settings, recorder.get());
+        session.trace().SetListener(
+            [&autoplay](const engine::Trace::Record& r) { autoplay->OnTrace(r); });
+    }
+    RunControl control(session, player, options.frames, &autoplay);
 
     const int status =
         window ? RunWindowLoop(session, *window, control, options.screenshot, recorder.get())

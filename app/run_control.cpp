@@ -5,8 +5,8 @@
 namespace app {
 
 RunControl::RunControl(Session& session, std::optional<ScriptPlayer>& script,
-                       std::optional<std::int64_t> maxFrames)
-    : session_(session), script_(script), maxFrames_(maxFrames) {}
+                       std::optional<std::int64_t> maxFrames, std::optional<AutoPlayer>* autoplay)
+    : session_(session), script_(script), autoplay_(autoplay), maxFrames_(maxFrames) {}
 
 bool RunControl::BeforeFrame() {
     if (!error_.empty() || session_.runtime().QuitRequested()) return false;
@@ -19,6 +19,17 @@ bool RunControl::BeforeFrame() {
             return false;
         case ScriptPlayer::State::Failed:
             error_ = script_->error();
+            return false;
+        }
+    }
+    if (autoplay_ && *autoplay_) {
+        switch ((*autoplay_)->BeforeFrame()) {
+        case AutoPlayer::State::Running:
+            break;
+        case AutoPlayer::State::Finished:
+            return false;
+        case AutoPlayer::State::Failed:
+            error_ = (*autoplay_)->error();
             return false;
         }
     }

@@ -2,6 +2,7 @@
 // When a run ends, the same in a window and headless: after --frames frames, when the script
 // has finished (or failed), or when the game asks to quit. Wraps each frame of the loop.
 
+#include "auto_player.hpp"
 #include "script_player.hpp"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ class Session;
 class RunControl {
   public:
     RunControl(Session& session, std::optional<ScriptPlayer>& script,
-               std::optional<std::int64_t> maxFrames);
+               std::optional<std::int64_t> maxFrames,
+               std::optional<AutoPlayer>* autoplay = nullptr);
 
     // False once the run is over; otherwise the caller steps the runtime and calls AfterFrame.
     bool BeforeFrame();
@@ -28,6 +30,7 @@ class RunControl {
   private:
     Session& session_;
     std::optional<ScriptPlayer>& script_;
+    std::optional<AutoPlayer>* autoplay_ = nullptr;
     std::optional<std::int64_t> maxFrames_;
     std::int64_t frames_ = 0;
     std::string error_;

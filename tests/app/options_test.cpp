@@ -13,8 +13,8 @@ CommandLine Parse(std::vector<std::string_view> args) {
 TEST(Options, ARunTakesEveryOptionOnce) {
     const auto parsed =
         Parse({"--headless", "--profile", "p", "--seed", "18446744073709551615", "--dt", "0.02",
-               "--frames", "40", "--script", "s.txt", "--trace", "t.jsonl", "--screenshot", "x.png",
-               "--ads", "fill=never,video=2", "--autoplay", "3"});
+               "--frames", "40", "--trace", "t.jsonl", "--screenshot", "x.png", "--ads",
+               "fill=never,video=2", "--autoplay", "3", "--video", "skip"});
     const auto* o = std::get_if<RunOptions>(&parsed);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
@@ -22,12 +22,16 @@ TEST(Options, ARunTakesEveryOptionOnce) {
     EXPECT_EQ(o->seed, 18446744073709551615ull);
     EXPECT_EQ(o->dt, 0.02);
     EXPECT_EQ(o->frames, 40);
-    EXPECT_EQ(o->script, std::filesystem::path("s.txt"));
     EXPECT_EQ(o->trace, std::filesystem::path("t.jsonl"));
     EXPECT_EQ(o->screenshot, std::filesystem::path("x.png"));
     EXPECT_EQ(o->ads.fill, engine::AdNetworkSettings::Fill::Never);
     EXPECT_EQ(o->ads.videoSeconds, 2.0);
     EXPECT_EQ(o->autoplay, 3);
+    EXPECT_FALSE(o->takeVideo);
+    // A script plays instead of the built-in player.
+    const auto scripted = Parse({"--script", "s.txt"});
+    ASSERT_TRUE(std::holds_alternative<RunOptions>(scripted));
+    EXPECT_EQ(std::get<RunOptions>(scripted).script, std::filesystem::path("s.txt"));
 
     const auto plain = Parse({});
     ASSERT_TRUE(std::holds_alternative<RunOptions>(plain));
@@ -77,6 +81,9 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--frames", "0"}, "--frames '0'"},
         {{"--frames", "1.5"}, "--frames '1.5'"},
         {{"--autoplay", "0"}, "--autoplay '0'"},
+        {{"--autoplay", "1", "--video", "maybe"}, "--video 'maybe': expected take or skip"},
+        {{"--video", "skip"}, "--video: only the built-in player"},
+        {{"--autoplay", "1", "--script", "s.txt"}, "--autoplay and --script"},
         {{"--ads", "fill=maybe"}, "--ads 'fill=maybe'"},
         {{"--frames", "3", "--frames", "4"}, "--frames given twice"},
         {{"--headless", "--headless"}, "--headless given twice"},

@@ -178,11 +178,5 @@ TEST_F(BadInput, MessagesSayWhatIsWrongAndEachStartsWithTheProgramsName) {
     EXPECT_TRUE(std::filesystem::exists(dir / "p" / "prefs.sqlite.damaged-1"));
 }
 
-TEST_F(BadInput, AutoplayIsAcceptedAndSaysWhatItCannotDoYet) {
-    const auto run = Run({"--headless", "--profile", "p", "--autoplay", "2"});
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("--autoplay 2: "), std::string::npos) << run.output;
-}
-
 } // namespace
 } // namespace integration

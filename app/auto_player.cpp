@@ -1,0 +1,341 @@
+#include "auto_player.hpp"
+
+#include "engine/physics/box_collider.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/interface.hpp"
+#include "game/core/GameC.hpp"
+#include "game/run/PlayerData.hpp"
+#include "game/run/PointerController.hpp"
+#include "game/run/Snapable.hpp"
+#include "game/save/SaveLoadSystem.hpp"
+#include "game/scenes/level/LevelInfo.hpp"
+#include "recorder.hpp"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+using Touch = engine::PointerEvent::Phase;
+
+// The loading cover takes presses for a while after a level loads.
+constexpr double kCoverLifts = 0.5;
+// Where the finger goes down: the play area, clear of the bottom panel and the top bar.
+constexpr engine::Vec2 kPressAt{0.5f, 0.5f};
+// A finger moves the pointer at most this fast sideways (world units a second).
+constexpr float kMostSteer = 14.0f;
+// Let go this far before the finish line: the hero walks on over it.
+constexpr float kReleaseBefore = 4.0f;
+// About six battle taps a second, as a quick player does.
+constexpr double kTapEvery = 1.0 / 6.0;
+constexpr double kClickEvery = 0.25;
+// The win screen's video button is tried for this long before the close button is taken.
+constexpr double kVideoPatience = 6.0;
+// Game seconds a phase may last before the player gives up on the game.
+constexpr double kLoadLimit = 30.0;
+constexpr double kRunLimit = 600.0;
+constexpr double kFinishLimit = 60.0;
+constexpr double kBattleLimit = 60.0;
+constexpr double kScreenLimit = 60.0;
+constexpr int kBarWidth = 30;
+
+bool StartsWith(const std::string& s, std::string_view prefix) {
+    return s.starts_with(prefix);
+}
+
+void Collect(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
+    out.push_back(&o);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        Collect(o.child(i), out);
+}
+} // namespace
+
+std::string FormatSummary(const LevelSummary& s) {
+    return fmt::format("level {}: {}, hero {}, parts {}/{}, diamonds {}, {}, multiplier x{}, "
+                       "reward {}, coins {}",
+                       s.level, s.scene, s.hero, s.parts, s.maxParts, s.diamonds,
+                       s.won ? "won" : "lost", s.multiplier, s.reward, s.coins);
+}
+
+AutoPlayer::AutoPlayer(engine::Runtime& runtime, engine::ui::Interface& ui,
+                       AutoPlaySettings settings, Recorder* recorder)
+    : runtime_(runtime), ui_(ui), settings_(settings), recorder_(recorder) {}
+
+void AutoPlayer::OnTrace(const engine::Trace::Record& record) {
+    const auto type = record.find("type");
+    const auto name = record.find("name");
+    if (type == record.end() || *type != "event" || name == record.end() || !name->is_string())
+        return;
+    const std::string& event = name->get_ref<const std::string&>();
+    const auto args = record.find("args");
+    const auto first = [&]() -> const engine::Trace::Record* {
+        if (args == record.end() || !args->is_array() || args->empty()) return nullptr;
+        return &(*args)[0];
+    };
+    if (event == "OnLevelLoaded") {
+        loaded_ = true;
+    } else if (event == "OnLevelStart") {
+        started_ = true;
+        if (const auto* n = first(); n && n->is_number_integer()) levelNumber_ = n->get<int>() + 1;
+    } else if (event == "OnFinish") {
+        finished_ = true;
+    } else if (event == "OnLevelEnd") {
+        const auto* win = first();
+        ended_ = win && win->is_boolean() ? win->get<bool>() : (win && *win != 0);
+    }
+}
+
+void AutoPlayer::Enter(Phase phase) {
+    phase_ = phase;
+    since_ = runtime_.time().GameTime();
+    next_ = since_;
+}
+
+AutoPlayer::State AutoPlayer::Fail(const std::string& why) {
+    EndProgress();
+    error_ = fmt::format("--autoplay: level {}: {}", levelNumber_, why);
+    return State::Failed;
+}
+
+void AutoPlayer::Pointer(Touch phase, engine::Vec2 at) {
+    finger_ = at;
+    pressed_ = phase != Touch::Up;
+    engine::PointerEvent e;
+    e.phase = phase;
+    e.position = at;
+    if (recorder_) recorder_->Pointer(e, ui_.screenSize());
+    ui_.QueuePointer(e);
+}
+
+int AutoPlayer::Coins() const {
+    const game::SaveLoadSystem* save = game::SaveLoadSystem::Instance();
+    return save && save->Data() ? save->Data()->Game.Coins.Value() : 0;
+}
+
+engine::GameObject* AutoPlayer::Hero() const {
+    const game::PointerController* pointer = game::PointerController::Instance();
+    return pointer ? pointer->Mover.Get() : nullptr;
+}
+
+void AutoPlayer::LookAtLevel() {
+    seen_.clear();
+    finish_ = nullptr;
+    engine::GameObject* level = runtime_.Find("Level");
+    if (!level) return;
+    if (const auto* info = level->GetComponent<game::level::LevelInfo>())
+        current_.scene = info->file();
+    std::vector<engine::GameObject*> all;
+    Collect(*level, all);
+    for (engine::GameObject* o : all) {
+        const std::string& name = o->name();
+        const auto* box = o->GetComponent<engine::BoxCollider>();
+        const float halfWidth = box ? box->size().x / 2.0f : 0.5f;
+        if (StartsWith(name, "Piece_") && o->GetComponent<game::Snapable>())
+            seen_.push_back({TrackItem::Kind::Piece, o, 0.0f, {}});
+        else if (StartsWith(name, "Diamond_"))
+            seen_.push_back({TrackItem::Kind::Diamond, o, 0.0f, {}});
+        else if (StartsWith(name, "Obstecl_"))
+            seen_.push_back({TrackItem::Kind::Obstacle, o, halfWidth, {}});
+        else if (StartsWith(name, "Gate_")) {
+            // "Gate_<hero>_<side>"
+            const std::string rest = name.substr(5);
+            seen_.push_back(
+                {TrackItem::Kind::Gate, o, halfWidth, rest.substr(0, rest.find('_'))});
+        } else if (name == "Finish" && !finish_)
+            finish_ = o;
+    }
+}
+
+std::optional<float> AutoPlayer::FinishAhead() const {
+    const engine::GameObject* hero = Hero();
+    const engine::GameObject* finish = finish_.Get();
+    if (!hero || !finish) return std::nullopt;
+    const engine::Transform& t = hero->transform();
+    return glm::dot(finish->transform().position() - t.position(), t.forward());
+}
+
+void AutoPlayer::Steer() {
+    game::PointerController* pointer = game::PointerController::Instance();
+    const engine::GameObject* hero = Hero();
+    if (!pointer || !hero) return;
+    const engine::Transform& p = pointer->transform();
+    // Along the track as the pointer runs it, so a turned section is seen the right way round.
+    const engine::Vec3 forward = p.forward();
+    const engine::Vec3 right = p.right();
+    const engine::Vec3 heroAt = hero->transform().position();
+    const std::string heroName = hero->name().substr(hero->name().find('_') + 1);
+
+    std::vector<TrackItem> items;
+    items.reserve(seen_.size());
+    for (const Seen& s : seen_) {
+        const engine::GameObject* o = s.object.Get();
+        if (!o || !o->activeInHierarchy()) continue;
+        if (s.kind == TrackItem::Kind::Piece) {
+            const auto* piece = o->GetComponent<game::Snapable>();
+            if (!piece || !piece->IsLying()) continue;
+        }
+        const engine::Vec3 at = o->transform().position();
+        items.push_back({s.kind, glm::dot(at - heroAt, forward), glm::dot(at - p.position(), right),
+                         s.halfWidth, s.gateHero == heroName});
+    }
+    const float dt = runtime_.time().DeltaTime();
+    if (dt <= 0.0f) return;
+    const float most = kMostSteer * dt;
+    const float step = std::clamp(SteerTarget(items), -most, most);
+    if (std::abs(step) < 1e-4f) return;
+    // A drag moves the pointer by its pixels times the drag factor and the frame's duration.
+    const float pixels = step / (game::PointerController::kDragFactor * dt);
+    Pointer(Touch::Move, finger_ + engine::Vec2{pixels, 0.0f});
+}
+
+void AutoPlayer::NoteRun() {
+    if (const engine::GameObject* hero = Hero()) {
+        current_.hero = hero->name().substr(hero->name().find('_') + 1);
+        if (const auto* body = hero->GetComponent<game::PlayerData>()) {
+            current_.parts = body->GetCountOfParts();
+            current_.maxParts = body->GetMaxPartsCount();
+        }
+    }
+}
+
+bool AutoPlayer::TryClick(const char* name) {
+    if (!ui_.ClickButton(name).clicked) return false;
+    if (recorder_) recorder_->Click(name, ui_.screenSize());
+    return true;
+}
+
+void AutoPlayer::Progress(double share) {
+    if (!settings_.progress) return;
+    const int done = static_cast<int>(std::clamp(share, 0.0, 1.0) * kBarWidth);
+    std::fprintf(settings_.progress, "\rsuitup: level %d/%d [%s%s] %3d%%",
+                 static_cast<int>(done_.size()) + 1, settings_.levels,
+                 std::string(static_cast<std::size_t>(done), '#').c_str(),
+                 std::string(static_cast<std::size_t>(kBarWidth - done), '-').c_str(),
+                 static_cast<int>(std::clamp(share, 0.0, 1.0) * 100.0));
+    std::fflush(settings_.progress);
+    barShown_ = true;
+}
+
+void AutoPlayer::EndProgress() {
+    if (!barShown_) return;
+    std::fputs("\r\033[K", settings_.progress);
+    std::fflush(settings_.progress);
+    barShown_ = false;
+}
+
+AutoPlayer::State AutoPlayer::BeforeFrame() {
+    const double now = runtime_.time().GameTime();
+    const double in = now - since_;
+    switch (phase_) {
+    case Phase::WaitLevel:
+        if (!loaded_) {
+            if (in > kLoadLimit) return Fail(fmt::format("no level loaded within {} s", kLoadLimit));
+            break;
+        }
+        loaded_ = finished_ = false;
+        ended_.reset();
+        current_ = {};
+        current_.level = levelNumber_;
+        coinsBefore_ = Coins();
+        Enter(Phase::Settle);
+        break;
+    case Phase::Settle:
+        if (in + 1e-6 < kCoverLifts) break;
+        LookAtLevel();
+        if (const auto ahead = FinishAhead()) finishStart_ = std::max(*ahead, 1.0f);
+        Pointer(Touch::Down, kPressAt * ui_.screenSize());
+        Enter(Phase::Run);
+        break;
+    case Phase::Run: {
+        if (ended_ || finished_) {
+            Enter(Phase::ToFinish);
+            break;
+        }
+        const auto ahead = FinishAhead();
+        if (ahead && *ahead < kReleaseBefore) {
+            NoteRun();
+            Pointer(Touch::Up, finger_);
+            Enter(Phase::ToFinish);
+            break;
+        }
+        if (in > kRunLimit) return Fail(fmt::format("no finish within {} s", kRunLimit));
+        Steer();
+        if (ahead && runtime_.time().FrameCount() % 15 == 0)
+            Progress(1.0 - *ahead / finishStart_);
+        break;
+    }
+    case Phase::ToFinish:
+        if (pressed_) Pointer(Touch::Up, finger_);
+        if (ended_) {
+            Enter(Phase::Screen);
+        } else if (finished_) {
+            NoteRun();
+            Enter(Phase::Battle);
+        } else if (in > kFinishLimit) {
+            return Fail(fmt::format("no OnFinish within {} s of letting go", kFinishLimit));
+        }
+        break;
+    case Phase::Battle:
+        if (ended_) {
+            if (pressed_) Pointer(Touch::Up, finger_);
+            Enter(Phase::Screen);
+            break;
+        }
+        if (in > kBattleLimit)
+            return Fail(fmt::format("no OnLevelEnd within {} s of OnFinish", kBattleLimit));
+        if (pressed_) {
+            Pointer(Touch::Up, finger_);
+        } else if (now + 1e-6 >= next_) {
+            Pointer(Touch::Down, kPressAt * ui_.screenSize());
+            next_ += kTapEvery;
+        }
+        if (runtime_.time().FrameCount() % 15 == 0) Progress(1.0);
+        break;
+    case Phase::Screen: {
+        if (now + 1e-6 < next_) break;
+        next_ = now + kClickEvery;
+        if (in > kScreenLimit)
+            return Fail(fmt::format("the {} screen had no button to press within {} s",
+                                    *ended_ ? "win" : "lose", kScreenLimit));
+        bool clicked = false;
+        if (!*ended_)
+            clicked = TryClick("LoseUI/button");
+        else if (settings_.takeVideo && in < kVideoPatience)
+            clicked = TryClick("getRewardButton");
+        else
+            clicked = TryClick("closeWithoutRewardButton");
+        if (!clicked) break;
+        current_.won = *ended_;
+        if (const game::GameC* game = game::GameC::Instance()) {
+            current_.diamonds = game->DiamondsCurrentLevel;
+            current_.multiplier = game->MultiplayerCurrentLevel;
+        }
+        if (current_.hero.empty()) NoteRun();
+        started_ = loaded_ = false;
+        Enter(Phase::Leaving);
+        break;
+    }
+    case Phase::Leaving:
+        // The coins are in once the next level starts (a video's reward arrives when it closes).
+        if (!started_) {
+            if (in > kScreenLimit)
+                return Fail(fmt::format("no next level within {} s of the screen", kScreenLimit));
+            break;
+        }
+        current_.coins = Coins();
+        current_.reward = current_.coins - coinsBefore_;
+        EndProgress();
+        std::fprintf(settings_.summaries, "%s\n", FormatSummary(current_).c_str());
+        std::fflush(settings_.summaries);
+        done_.push_back(current_);
+        if (static_cast<int>(done_.size()) >= settings_.levels) return State::Finished;
+        Enter(Phase::WaitLevel);
+        break;
+    }
+    return State::Running;
+}
+
+} // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// Where the built-in player steers: from what lies on the track ahead of the hero, as a player
+// sees it, the sideways place the pointer should go to. Pieces come first, diamonds on the way,
+// the gate of the steered hero before either, and no line runs into an obstacle.
+
+#include <span>
+
+namespace app {
+
+struct TrackItem {
+    enum class Kind { Piece, Diamond, Gate, Obstacle };
+    Kind kind = Kind::Piece;
+    float ahead = 0.0f;     // distance in front of the hero, along the track
+    float side = 0.0f;      // sideways from the pointer, to its right
+    float halfWidth = 0.0f; // obstacles: half their width across the track
+    bool ownGate = false;   // gates: the steered hero's own
+};
+
+// The sideways place (relative to the pointer) to steer to; 0 keeps the pointer's line.
+float SteerTarget(std::span<const TrackItem> items);
+
+} // namespace app

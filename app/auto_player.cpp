@@ -142,8 +142,7 @@ void AutoPlayer::LookAtLevel() {
         else if (StartsWith(name, "Gate_")) {
             // "Gate_<hero>_<side>"
             const std::string rest = name.substr(5);
-            seen_.push_back(
-                {TrackItem::Kind::Gate, o, halfWidth, rest.substr(0, rest.find('_'))});
+            seen_.push_back({TrackItem::Kind::Gate, o, halfWidth, rest.substr(0, rest.find('_'))});
         } else if (name == "Finish" && !finish_)
             finish_ = o;
     }
@@ -232,7 +231,8 @@ AutoPlayer::State AutoPlayer::BeforeFrame() {
     switch (phase_) {
     case Phase::WaitLevel:
         if (!loaded_) {
-            if (in > kLoadLimit) return Fail(fmt::format("no level loaded within {} s", kLoadLimit));
+            if (in > kLoadLimit)
+                return Fail(fmt::format("no level loaded within {} s", kLoadLimit));
             break;
         }
         loaded_ = finished_ = false;
@@ -263,8 +263,7 @@ AutoPlayer::State AutoPlayer::BeforeFrame() {
         }
         if (in > kRunLimit) return Fail(fmt::format("no finish within {} s", kRunLimit));
         Steer();
-        if (ahead && runtime_.time().FrameCount() % 15 == 0)
-            Progress(1.0 - *ahead / finishStart_);
+        if (ahead && runtime_.time().FrameCount() % 15 == 0) Progress(1.0 - *ahead / finishStart_);
         break;
     }
     case Phase::ToFinish:

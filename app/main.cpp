@@ -4,6 +4,7 @@
 #include "assets_folder.hpp"
 #include "engine/core/log.hpp"
 #include "game/level/LevelCheck.hpp"
+#include "level_map.hpp"
 #include "options.hpp"
 #include "prefs_command.hpp"
 #include "run.hpp"
@@ -30,13 +31,16 @@ int main(int argc, char** argv) {
         }
         if (const auto* prefs = std::get_if<app::PrefsOptions>(&command))
             return app::RunPrefsCommand(*prefs, std::cout, std::cerr);
-        if (std::holds_alternative<app::LevelsOptions>(command)) {
+        if (const auto* levels = std::get_if<app::LevelsOptions>(&command)) {
             const auto assets = app::FindAssetsFolder();
             if (!assets.folder) {
                 std::cerr << "suitup: levels: " << assets.error << '\n';
                 return 1;
             }
-            return game::level::CheckLevels(*assets.folder / "levels", std::cout) == 0 ? 0 : 1;
+            const auto& folder = *assets.folder / "levels";
+            if (levels->mapFolder)
+                return app::MapLevels(folder, *levels->mapFolder, std::cout) == 0 ? 0 : 1;
+            return game::level::CheckLevels(folder, std::cout) == 0 ? 0 : 1;
         }
         return app::RunGame(std::get<app::RunOptions>(command));
     } catch (const std::exception& e) {

@@ -164,14 +164,22 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     }
     if (!c.Done() && args.front() == "levels") {
         c.Next();
-        if (c.Done()) return CommandLineError{"levels: expected --check"};
+        if (c.Done()) return CommandLineError{"levels: expected --check or --map DIR"};
         const std::string_view arg = c.Next();
         if (arg == "--help" || arg == "-h") return HelpRequest{HelpRequest::Topic::Levels};
-        if (arg != "--check")
+        LevelsOptions levels;
+        if (arg == "--map") {
+            auto value = c.Value("levels: --map");
+            if (auto* error = std::get_if<CommandLineError>(&value)) return *error;
+            const std::string_view folder = std::get<std::string_view>(value);
+            if (folder.empty()) return CommandLineError{"levels: --map: the folder name is empty"};
+            levels.mapFolder = std::filesystem::path(folder);
+        } else if (arg != "--check") {
             return CommandLineError{fmt::format("levels: unknown argument '{}'", arg)};
+        }
         if (!c.Done())
             return CommandLineError{fmt::format("levels: unknown argument '{}'", c.Next())};
-        return LevelsOptions{};
+        return levels;
     }
     RunOptions o;
     while (!c.Done()) {
@@ -215,10 +223,12 @@ std::string_view Usage(HelpRequest::Topic topic) {
     --reset            removes every key and says how many
 )";
     if (topic == HelpRequest::Topic::Levels)
-        return R"(usage: suitup levels --check
-  Reads every level file (NN.json) of the game, prints one line per file, named by the path
-  read: "ok" with a summary, or the file's message naming the place in it and the problem,
-  then a total. Status 0 when every file is good, 1 otherwise.
+        return R"(usage: suitup levels --check | --map DIR
+  --check    reads every level file (NN.json) of the game, prints one line per file, named by
+             the path read: "ok" with a summary, or the file's message naming the place in it
+             and the problem, then a total. Status 0 when every file is good, 1 otherwise.
+  --map DIR  draws each level from above as DIR/NN.png (track, pieces, diamonds, gates,
+             obstacles, finish, zones) and prints one line per file; status 1 when one fails.
 )";
     return R"(usage:
   suitup                              window (or headless autoplay when no display is found)
@@ -235,6 +245,7 @@ std::string_view Usage(HelpRequest::Topic topic) {
   suitup prefs [--profile DIR] [--get KEY | --set KEY=VALUE | --reset]
                                       print all keys as one JSON object, or read/write/clear
   suitup levels --check               read every level file and say what is wrong
+  suitup levels --map DIR             draw every level from above as DIR/NN.png
   suitup help                         this text; prefs --help and levels --help say more
 )";
 }

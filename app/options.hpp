@@ -40,8 +40,10 @@ struct PrefsOptions {
     std::string value; // Set only
 };
 
-// `suitup levels --check`: every level file read and checked.
-struct LevelsOptions {};
+// `suitup levels --check`: every level file read and checked; `--map DIR`: each drawn there.
+struct LevelsOptions {
+    std::optional<std::filesystem::path> mapFolder;
+};
 
 // `suitup --help` or `suitup help`, `suitup prefs --help`, `suitup levels --help`.
 struct HelpRequest {

@@ -83,6 +83,8 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--autoplay", "0"}, "--autoplay '0'"},
         {{"--autoplay", "1", "--video", "maybe"}, "--video 'maybe': expected take or skip"},
         {{"--video", "skip"}, "--video: only the built-in player"},
+        {{"levels", "--map"}, "levels: --map needs a value"},
+        {{"levels", "--map", "out", "--check"}, "levels: unknown argument '--check'"},
         {{"--autoplay", "1", "--script", "s.txt"}, "--autoplay and --script"},
         {{"--ads", "fill=maybe"}, "--ads 'fill=maybe'"},
         {{"--frames", "3", "--frames", "4"}, "--frames given twice"},

@@ -327,8 +327,10 @@ AutoPlayer::State AutoPlayer::BeforeFrame() {
         current_.coins = Coins();
         current_.reward = current_.coins - coinsBefore_;
         EndProgress();
-        std::fprintf(settings_.summaries, "%s\n", FormatSummary(current_).c_str());
-        std::fflush(settings_.summaries);
+        if (settings_.summaries) {
+            std::fprintf(settings_.summaries, "%s\n", FormatSummary(current_).c_str());
+            std::fflush(settings_.summaries);
+        }
         done_.push_back(current_);
         if (static_cast<int>(done_.size()) >= settings_.levels) return State::Finished;
         Enter(Phase::WaitLevel);

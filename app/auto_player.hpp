@@ -33,8 +33,8 @@ class Recorder;
 
 struct AutoPlaySettings {
     int levels = 1;
-    bool takeVideo = true; // the win screen's rewarded video; false closes it without
-    std::FILE* summaries = stdout;
+    bool takeVideo = true;         // the win screen's rewarded video; false closes it without
+    std::FILE* summaries = stdout; // none prints no lines
     std::FILE* progress = nullptr; // the bar's terminal; none draws no bar
 };
 

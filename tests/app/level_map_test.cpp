@@ -1,8 +1,7 @@
 // The level map: each object drawn where the level file puts it.
 
-#include "level_map.hpp"
-
 #include "game/level/LevelFile.hpp"
+#include "level_map.hpp"
 #include "tests/support/temp_folder.hpp"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,109 @@
+// How much faster than real time the built-in player plays headless: the first shipped level
+// played by `--autoplay` from the level's load up to OnFinish, as the program runs it (the
+// session with its services, trace listener and main scene; no rendering), reported as seconds
+// of game time per second of wall time. Beside it, in the same run, the bare frame loop: a
+// runtime holding an empty scene stepping the same 1/60 s frames. Goal: 1,000 times real time.
+// Measured on a 15-core machine under load: 164 times real time (113 ms for the level's 18.5 s),
+// against 38,000 times for the bare loop: the goal is not met; the game's own frame (about
+// 90 us, bench/game's run frame) is the cost, the player's share of it is small.
+//
+// Run: cmake --preset bench && cmake --build --preset bench && build/bench/bench/app/bench_app
+
+#include "auto_player.hpp"
+#include "engine/modules/runtime_modules.hpp"
+#include "engine/platform/trace/trace.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/time/time.hpp"
+#include "session.hpp"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// One level's play from a fresh profile, up to the finish.
+struct PlayedLevel {
+    fs::path profile;
+    std::unique_ptr<app::Session> session;
+    std::unique_ptr<app::AutoPlayer> player;
+    bool finished = false;
+
+    PlayedLevel()
+        : profile(fs::temp_directory_path() /
+                  ("suitup_autoplay_bench_" + std::to_string(::getpid()))) {
+        fs::remove_all(profile);
+        ::setenv("SUITUP_ASSETS_DIR", SUITUP_SOURCE_DIR "/assets", 1);
+        app::RunOptions options;
+        options.headless = true;
+        options.profile = profile;
+        options.dt = kFrame;
+        auto made = app::Session::Create(options, false);
+        if (auto* error = std::get_if<std::string>(&made)) throw std::runtime_error(*error);
+        session = std::move(std::get<std::unique_ptr<app::Session>>(made));
+        app::AutoPlaySettings settings;
+        settings.summaries = nullptr;
+        player = std::make_unique<app::AutoPlayer>(session->runtime(), session->ui(), settings);
+        session->trace().SetListener([this](const engine::Trace::Record& r) {
+            player->OnTrace(r);
+            const auto name = r.find("name");
+            if (name != r.end() && *name == "OnFinish") finished = true;
+        });
+    }
+    ~PlayedLevel() {
+        player.reset();
+        session.reset();
+        std::error_code ignored;
+        fs::remove_all(profile, ignored);
+    }
+    // False once the level is over for this measure.
+    bool Frame() {
+        if (finished || player->BeforeFrame() != app::AutoPlayer::State::Running) return false;
+        session->runtime().Step();
+        return true;
+    }
+};
+
+void BM_Autoplay_FirstLevelToTheFinish(benchmark::State& state) {
+    double gameSeconds = 0.0;
+    std::int64_t levels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayedLevel level;
+        const double from = level.session->runtime().time().GameTime();
+        state.ResumeTiming();
+        while (level.Frame()) {
+        }
+        state.PauseTiming();
+        gameSeconds += level.session->runtime().time().GameTime() - from;
+        ++levels;
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["levels"] = static_cast<double>(levels);
+}
+BENCHMARK(BM_Autoplay_FirstLevelToTheFinish)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Autoplay_BaselineBareFrameLoop(benchmark::State& state) {
+    engine::Runtime rt;
+    engine::CreateRuntimeModules(rt);
+    rt.AddSceneToBuild("empty", [](engine::Scene& scene) { scene.CreateObject("Empty"); });
+    rt.LoadSceneNow(0);
+    const double from = rt.time().GameTime();
+    for (auto _ : state)
+        rt.Step();
+    const double gameSeconds = rt.time().GameTime() - from;
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Autoplay_BaselineBareFrameLoop)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace

@@ -6,6 +6,8 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/interface.hpp"
 #include "game/core/GameC.hpp"
+#include "game/run/OBSTCLMover.hpp"
+#include "game/run/OBTSCLRotator.hpp"
 #include "game/run/PlayerData.hpp"
 #include "game/run/PointerController.hpp"
 #include "game/run/Snapable.hpp"
@@ -14,6 +16,7 @@
 #include "recorder.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace app {
@@ -27,6 +30,8 @@ constexpr double kCoverLifts = 0.5;
 constexpr engine::Vec2 kPressAt{0.5f, 0.5f};
 // A finger moves the pointer at most this fast sideways (world units a second).
 constexpr float kMostSteer = 14.0f;
+// How far past the hero's sideways error the pointer is put.
+constexpr float kLead = 2.5f;
 // Let go this far before the finish line: the hero walks on over it.
 constexpr float kReleaseBefore = 4.0f;
 // About six battle taps a second, as a quick player does.
@@ -50,6 +55,39 @@ void Collect(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
     out.push_back(&o);
     for (std::size_t i = 0; i < o.childCount(); ++i)
         Collect(o.child(i), out);
+}
+// What stands in the way is the shown layout's blocks (or the obstacle's own volume), each seen
+// across the track however it is turned; a spinning one as the circle it sweeps, a sliding one
+// along the whole of its path, since both move faster than a hero can be steered round them.
+void AddObstacle(const engine::GameObject& o, engine::Vec3 heroAt, engine::Vec3 pointerAt,
+                 engine::Vec3 forward, engine::Vec3 right, std::vector<TrackItem>& items) {
+    const engine::Vec3 origin = o.transform().position();
+    std::vector<engine::Vec3> shifts{engine::Vec3{0.0f}};
+    if (const auto* slider = o.GetComponent<game::OBSTCLMover>()) {
+        const engine::GameObject* parent = o.parent();
+        const auto world = [&](engine::Vec3 local) {
+            return parent ? parent->transform().TransformPoint(local) : local;
+        };
+        const engine::Vec3 from = world(slider->StartPos) - origin;
+        const engine::Vec3 to = world(slider->EndPos) - origin;
+        shifts = {from, (from + to) / 2.0f, to};
+    }
+    const bool spins = o.GetComponent<game::OBTSCLRotator>() != nullptr;
+    for (const auto* box : o.GetComponentsInChildren<engine::BoxCollider>()) {
+        const engine::Transform& t = box->transform();
+        engine::Vec3 at = t.TransformPoint(box->center());
+        const engine::Vec3 half = box->size() * t.lossyScale() / 2.0f;
+        float across = std::abs(glm::dot(right, t.TransformDirection({1, 0, 0}))) * half.x +
+                       std::abs(glm::dot(right, t.TransformDirection({0, 0, 1}))) * half.z;
+        if (spins) {
+            const engine::Vec3 arm = at - origin;
+            across = std::hypot(arm.x, arm.z) + std::hypot(half.x, half.z);
+            at = origin;
+        }
+        for (const engine::Vec3& shift : shifts)
+            items.push_back({TrackItem::Kind::Obstacle, glm::dot(at + shift - heroAt, forward),
+                             glm::dot(at + shift - pointerAt, right), across, false});
+    }
 }
 } // namespace
 
@@ -176,6 +214,10 @@ void AutoPlayer::Steer() {
             const auto* piece = o->GetComponent<game::Snapable>();
             if (!piece || !piece->IsLying()) continue;
         }
+        if (s.kind == TrackItem::Kind::Obstacle) {
+            AddObstacle(*o, heroAt, p.position(), forward, right, items);
+            continue;
+        }
         const engine::Vec3 at = o->transform().position();
         items.push_back({s.kind, glm::dot(at - heroAt, forward), glm::dot(at - p.position(), right),
                          s.halfWidth, s.gateHero == heroName});
@@ -183,7 +225,11 @@ void AutoPlayer::Steer() {
     const float dt = runtime_.time().DeltaTime();
     if (dt <= 0.0f) return;
     const float most = kMostSteer * dt;
-    const float step = std::clamp(SteerTarget(items), -most, most);
+    // The hero turns towards the pointer and lags it; the pointer is led past the line wanted,
+    // so the hero itself gets there in time.
+    const float heroSide = glm::dot(heroAt - p.position(), right);
+    const float wanted = SteerTarget(items, heroSide);
+    const float step = std::clamp(heroSide + kLead * (wanted - heroSide), -most, most);
     if (std::abs(step) < 1e-4f) return;
     // A drag moves the pointer by its pixels times the drag factor and the frame's duration.
     const float pixels = step / (game::PointerController::kDragFactor * dt);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace app {
@@ -16,6 +15,7 @@ constexpr float kDiamondReach = 25.0f; // diamonds further on wait
 constexpr float kObstacleFrom = -1.5f; // still beside the hero
 constexpr float kObstacleTo = 12.0f;   // near enough to dodge
 constexpr float kClearance = 1.1f;     // the hero's half width and a little room
+constexpr float kCommitted = 7.0f;     // a wall this near is not crossed in front of
 
 std::optional<TrackItem> Nearest(std::span<const TrackItem> items, TrackItem::Kind kind,
                                  float reach, bool ownGatesOnly = false) {
@@ -29,7 +29,7 @@ std::optional<TrackItem> Nearest(std::span<const TrackItem> items, TrackItem::Ki
 }
 } // namespace
 
-float SteerTarget(std::span<const TrackItem> items) {
+float SteerTarget(std::span<const TrackItem> items, float heroSide) {
     using Kind = TrackItem::Kind;
     std::optional<TrackItem> goal = Nearest(items, Kind::Piece, kLookAhead);
     if (const auto diamond = Nearest(items, Kind::Diamond, kDiamondReach))
@@ -40,20 +40,35 @@ float SteerTarget(std::span<const TrackItem> items) {
     float target = goal ? goal->side : 0.0f;
 
     // Out of every obstacle's way: blocks that touch make one wall, left on its side nearer
-    // the line wanted.
-    std::vector<std::pair<float, float>> blocked;
+    // the line wanted; once a wall is close, on the hero's own side of it, as a path to the far
+    // side would run into it.
+    struct Wall {
+        float from, to, ahead;
+    };
+    std::vector<Wall> blocked;
     for (const TrackItem& item : items)
         if (item.kind == Kind::Obstacle && item.ahead >= kObstacleFrom && item.ahead <= kObstacleTo)
-            blocked.emplace_back(item.side - item.halfWidth - kClearance,
-                                 item.side + item.halfWidth + kClearance);
-    std::sort(blocked.begin(), blocked.end());
+            blocked.push_back({item.side - item.halfWidth - kClearance,
+                               item.side + item.halfWidth + kClearance, item.ahead});
+    std::sort(blocked.begin(), blocked.end(),
+              [](const Wall& a, const Wall& b) { return a.from < b.from; });
     for (std::size_t i = 0; i < blocked.size();) {
-        auto [from, to] = blocked[i];
+        Wall wall = blocked[i];
         std::size_t j = i + 1;
-        for (; j < blocked.size() && blocked[j].first <= to; ++j)
-            to = std::max(to, blocked[j].second);
-        if (target > from && target < to) target = target - from < to - target ? from : to;
+        for (; j < blocked.size() && blocked[j].from <= wall.to; ++j) {
+            wall.to = std::max(wall.to, blocked[j].to);
+            wall.ahead = std::min(wall.ahead, blocked[j].ahead);
+        }
         i = j;
+        const bool close = wall.ahead < kCommitted;
+        const bool heroLeft = heroSide <= wall.from, heroRight = heroSide >= wall.to;
+        if (close && heroLeft && target > wall.from) {
+            target = wall.from;
+        } else if (close && heroRight && target < wall.to) {
+            target = wall.to;
+        } else if (target > wall.from && target < wall.to) {
+            target = target - wall.from < wall.to - target ? wall.from : wall.to;
+        }
     }
     return target;
 }

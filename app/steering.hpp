@@ -17,6 +17,7 @@ struct TrackItem {
 };
 
 // The sideways place (relative to the pointer) to steer to; 0 keeps the pointer's line.
-float SteerTarget(std::span<const TrackItem> items);
+// `heroSide`: where the hero is now, sideways from the pointer.
+float SteerTarget(std::span<const TrackItem> items, float heroSide = 0.0f);
 
 } // namespace app

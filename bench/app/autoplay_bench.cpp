@@ -88,7 +88,8 @@ void BM_Autoplay_FirstLevelToTheFinish(benchmark::State& state) {
         ++levels;
         state.ResumeTiming();
     }
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     state.counters["levels"] = static_cast<double>(levels);
 }
 BENCHMARK(BM_Autoplay_FirstLevelToTheFinish)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -102,7 +103,8 @@ void BM_Autoplay_BaselineBareFrameLoop(benchmark::State& state) {
     for (auto _ : state)
         rt.Step();
     const double gameSeconds = rt.time().GameTime() - from;
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Autoplay_BaselineBareFrameLoop)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -79,5 +79,16 @@ TEST(Steering, GoesRoundObstaclesOnTheSideNearerTheLineWanted) {
         EXPECT_NEAR(SteerTarget(c.items), c.side, 1e-5f) << c.what;
 }
 
+TEST(Steering, ANearWallIsNotCrossedInFrontOf) {
+    const std::vector<TrackItem> far{SeenAhead(ItemKind::Piece, 15, 0.5f),
+                                     SeenAhead(ItemKind::Obstacle, 10, 0, 1.5f)};
+    const std::vector<TrackItem> near{SeenAhead(ItemKind::Piece, 15, 0.5f),
+                                      SeenAhead(ItemKind::Obstacle, 5, 0, 1.5f)};
+    // The hero on the wall's left: far off, the piece's nearer side; close, the hero's own.
+    EXPECT_NEAR(SteerTarget(far, -3.0f), 2.6f, 1e-5f);
+    EXPECT_NEAR(SteerTarget(near, -3.0f), -2.6f, 1e-5f);
+    EXPECT_NEAR(SteerTarget(near, 3.0f), 2.6f, 1e-5f);
+}
+
 } // namespace
 } // namespace app

@@ -15,12 +15,13 @@ TrackItem SeenAhead(ItemKind kind, float ahead, float side, float halfWidth = 0.
     return {kind, ahead, side, halfWidth, own};
 }
 
+struct SteerCase {
+    const char* what;
+    std::vector<TrackItem> items;
+    float side;
+};
+
 TEST(Steering, ChoosesTheNextThingWorthHaving) {
-    struct SteerCase {
-        const char* what;
-        std::vector<TrackItem> items;
-        float side;
-    };
     const SteerCase cases[] = {
         {"nothing ahead keeps the line", {}, 0.0f},
         {"the nearest piece",
@@ -50,11 +51,6 @@ TEST(Steering, ChoosesTheNextThingWorthHaving) {
 }
 
 TEST(Steering, GoesRoundObstaclesOnTheSideNearerTheLineWanted) {
-    struct SteerCase {
-        const char* what;
-        std::vector<TrackItem> items;
-        float side;
-    };
     const SteerCase cases[] = {
         {"a piece behind a block: past its nearer edge",
          {SeenAhead(ItemKind::Piece, 15, 0.5f), SeenAhead(ItemKind::Obstacle, 6, 0, 1.5f)},

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fmt/format.h>
 
 namespace app {
@@ -37,6 +38,8 @@ constexpr float kReleaseBefore = 4.0f;
 // About six battle taps a second, as a quick player does.
 constexpr double kTapEvery = 1.0 / 6.0;
 constexpr double kClickEvery = 0.25;
+// A press that has not started the run by then was taken by something else.
+constexpr double kStartWait = 0.5;
 // The win screen's video button is tried for this long before the close button is taken.
 constexpr double kVideoPatience = 6.0;
 // Game seconds a phase may last before the player gives up on the game.
@@ -118,6 +121,8 @@ void AutoPlayer::OnTrace(const engine::Trace::Record& record) {
     } else if (event == "OnLevelStart") {
         started_ = true;
         if (const auto* n = first(); n && n->is_number_integer()) levelNumber_ = n->get<int>() + 1;
+    } else if (event == "OnGameStart") {
+        running_ = true;
     } else if (event == "OnFinish") {
         finished_ = true;
     } else if (event == "OnLevelEnd") {
@@ -164,7 +169,7 @@ void AutoPlayer::LookAtLevel() {
     engine::GameObject* level = runtime_.Find("Level");
     if (!level) return;
     if (const auto* info = level->GetComponent<game::level::LevelInfo>())
-        current_.scene = info->file();
+        current_.scene = std::filesystem::path(info->file()).filename().string();
     std::vector<engine::GameObject*> all;
     Collect(*level, all);
     for (engine::GameObject* o : all) {
@@ -281,8 +286,9 @@ AutoPlayer::State AutoPlayer::BeforeFrame() {
                 return Fail(fmt::format("no level loaded within {} s", kLoadLimit));
             break;
         }
-        loaded_ = finished_ = false;
+        loaded_ = finished_ = running_ = false;
         ended_.reset();
+        levelSince_ = now;
         current_ = {};
         current_.level = levelNumber_;
         coinsBefore_ = Coins();
@@ -296,6 +302,16 @@ AutoPlayer::State AutoPlayer::BeforeFrame() {
         Enter(Phase::Run);
         break;
     case Phase::Run: {
+        if (!running_) {
+            // Something above the play area (an interstitial) took the press: lift and try again.
+            if (in > kStartWait) {
+                Pointer(Touch::Up, finger_);
+                if (now - levelSince_ > kLoadLimit)
+                    return Fail(fmt::format("no OnGameStart within {} s of pressing", kLoadLimit));
+                Enter(Phase::Settle);
+            }
+            break;
+        }
         if (ended_ || finished_) {
             Enter(Phase::ToFinish);
             break;
@@ -345,6 +361,15 @@ AutoPlayer::State AutoPlayer::BeforeFrame() {
         if (in > kScreenLimit)
             return Fail(fmt::format("the {} screen had no button to press within {} s",
                                     *ended_ ? "win" : "lose", kScreenLimit));
+        // A click that goes through can start the next level within it, which clears the
+        // level's counters: they are read first.
+        started_ = loaded_ = false;
+        current_.won = *ended_;
+        if (const game::GameC* game = game::GameC::Instance()) {
+            current_.diamonds = game->DiamondsCurrentLevel;
+            current_.multiplier = game->MultiplayerCurrentLevel;
+        }
+        if (current_.hero.empty()) NoteRun();
         bool clicked = false;
         if (!*ended_)
             clicked = TryClick("LoseUI/button");
@@ -353,13 +378,6 @@ AutoPlayer::State AutoPlayer::BeforeFrame() {
         else
             clicked = TryClick("closeWithoutRewardButton");
         if (!clicked) break;
-        current_.won = *ended_;
-        if (const game::GameC* game = game::GameC::Instance()) {
-            current_.diamonds = game->DiamondsCurrentLevel;
-            current_.multiplier = game->MultiplayerCurrentLevel;
-        }
-        if (current_.hero.empty()) NoteRun();
-        started_ = loaded_ = false;
         Enter(Phase::Leaving);
         break;
     }

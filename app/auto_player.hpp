@@ -103,8 +103,9 @@ class AutoPlayer {
     Recorder* recorder_ = nullptr;
 
     Phase phase_ = Phase::WaitLevel;
-    double since_ = 0.0; // game time the phase began
-    double next_ = 0.0;  // game time of the phase's next action
+    double since_ = 0.0;      // game time the phase began
+    double next_ = 0.0;       // game time of the phase's next action
+    double levelSince_ = 0.0; // game time the level loaded
     bool pressed_ = false;
     engine::Vec2 finger_{0.0f}; // pixels
 
@@ -112,6 +113,7 @@ class AutoPlayer {
     bool loaded_ = false;
     bool finished_ = false;
     bool started_ = false;
+    bool running_ = false; // OnGameStart since the level loaded
     std::optional<bool> ended_;
     int levelNumber_ = 0;
 

@@ -1,10 +1,11 @@
-// The built-in player through the real program, headless, on the first shipped level from a
-// fresh profile: it steers the costume together, reaches the finish, and plays the same way
-// every time.
+// The built-in player through the real program, headless, on the shipped levels from a fresh
+// profile: it steers the costume together, wins the battle, closes the win screen, sums up each
+// level, and plays the same way every time.
 
 #include "suitup_process.hpp"
 
 #include <regex>
+#include <sstream>
 
 namespace integration {
 namespace {
@@ -13,29 +14,39 @@ using nlohmann::json;
 
 class Autoplay : public SuitupTest {};
 
-TEST_F(Autoplay, FillsTheCostumeReachesTheFinishAndSumsUpTheLevel) {
-    const auto run = Run({"--headless", "--profile", "p", "--autoplay", "1", "--trace", "t.jsonl"});
+TEST_F(Autoplay, WinsTheFirstThreeLevelsFromAFreshProfileWithALineForEach) {
+    const auto run = Run({"--headless", "--profile", "p", "--autoplay", "3", "--video", "skip",
+                          "--trace", "t.jsonl"});
+    ASSERT_EQ(run.status, 0) << run.output;
     const auto records = Records("t.jsonl");
-    EXPECT_EQ(CountRecords(records, {{"type", "event"}, {"name", "OnGameStart"}}), 1u);
-    EXPECT_GE(CountRecords(records, {{"type", "event"}, {"name", "OnGetPart"}}), 12u)
-        << "pieces collected of the first level's 14";
-    EXPECT_EQ(CountRecords(records, {{"type", "event"}, {"name", "OnFinish"}}), 1u);
+    EXPECT_EQ(CountRecords(records, {{"type", "event"}, {"name", "OnFinish"}}), 3u);
+    EXPECT_EQ(CountRecords(records, {{"type", "event"}, {"name", "OnLevelEnd"}, {"args", {true}}}),
+              3u);
     // The battle's taps are presses on the play area, several a second.
-    EXPECT_GT(CountRecords(records, {{"type", "event"}, {"name", "OnTouch"}}), 10u);
+    EXPECT_GT(CountRecords(records, {{"type", "event"}, {"name", "OnPlayerInputPunch"}}), 3u);
 
-    if (CountRecords(records, {{"type", "event"}, {"name", "OnLevelEnd"}}) == 0) {
-        // A game without a battle never ends the level: the player says so and fails the run.
-        EXPECT_EQ(run.status, 1) << run.output;
-        EXPECT_NE(run.err.find("--autoplay: level 1: no OnLevelEnd within"), std::string::npos)
-            << run.output;
-        return;
+    static const std::regex line(
+        R"(level (\d): (\d\d)\.json, hero \w+, parts (\d+)/14, )"
+        R"(diamonds (\d+), won, multiplier x(\d+), reward (\d+), coins (\d+))");
+    std::istringstream out(run.out);
+    std::string text;
+    int levels = 0, coins = 0;
+    while (std::getline(out, text)) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(text, m, line)) << text;
+        ++levels;
+        EXPECT_EQ(std::stoi(m[1]), levels);
+        EXPECT_EQ(std::stoi(m[2]), levels);
+        // The first level's line of pieces is steered whole, or nearly.
+        if (levels == 1) {
+            EXPECT_GE(std::stoi(m[3]), 12) << text;
+        }
+        // Closed without the video: the diamonds times the zone's multiplier.
+        EXPECT_EQ(std::stoi(m[6]), std::stoi(m[4]) * std::stoi(m[5])) << text;
+        coins += std::stoi(m[6]);
+        EXPECT_EQ(std::stoi(m[7]), coins) << text;
     }
-    EXPECT_EQ(run.status, 0) << run.output;
-    static const std::regex line(R"(level 1: 01\.json, hero \w+, parts (\d+)/14, diamonds \d+, )"
-                                 R"((won|lost), multiplier x\d+, reward \d+, coins \d+\n)");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(run.out, m, line)) << run.out;
-    EXPECT_GE(std::stoi(m[1]), 12);
+    EXPECT_EQ(levels, 3) << run.out;
 }
 
 TEST_F(Autoplay, TheSameSeedAndFrameGiveTheSameTrace) {

@@ -3,8 +3,8 @@
 // session with its services, trace listener and main scene; no rendering), reported as seconds
 // of game time per second of wall time. Beside it, in the same run, the bare frame loop: a
 // runtime holding an empty scene stepping the same 1/60 s frames. Goal: 1,000 times real time.
-// Measured on a 15-core machine under load: 164 times real time (113 ms for the level's 18.5 s),
-// against 38,000 times for the bare loop: the goal is not met; the game's own frame (about
+// Measured on a 15-core machine under load: 220 times real time (86 ms for the level's 18.5 s),
+// against 40,000 times for the bare loop: the goal is not met; the game's own frame (about
 // 90 us, bench/game's run frame) is the cost, the player's share of it is small.
 //
 // Run: cmake --preset bench && cmake --build --preset bench && build/bench/bench/app/bench_app
@@ -18,6 +18,7 @@
 #include "session.hpp"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,23 +74,34 @@ struct PlayedLevel {
     }
 };
 
+// Game seconds over wall seconds, both measured by the loop itself.
+double Speed(double gameSeconds, double wallSeconds) {
+    return wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_Autoplay_FirstLevelToTheFinish(benchmark::State& state) {
-    double gameSeconds = 0.0;
+    double gameSeconds = 0.0, wallSeconds = 0.0;
     std::int64_t levels = 0;
     for (auto _ : state) {
         state.PauseTiming();
         PlayedLevel level;
         const double from = level.session->runtime().time().GameTime();
         state.ResumeTiming();
+        // Only the frames played count, not the session made for them.
+        const auto start = std::chrono::steady_clock::now();
         while (level.Frame()) {
         }
+        wallSeconds += Since(start);
         state.PauseTiming();
         gameSeconds += level.session->runtime().time().GameTime() - from;
         ++levels;
         state.ResumeTiming();
     }
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] = Speed(gameSeconds, wallSeconds);
     state.counters["levels"] = static_cast<double>(levels);
 }
 BENCHMARK(BM_Autoplay_FirstLevelToTheFinish)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -100,11 +112,10 @@ void BM_Autoplay_BaselineBareFrameLoop(benchmark::State& state) {
     rt.AddSceneToBuild("empty", [](engine::Scene& scene) { scene.CreateObject("Empty"); });
     rt.LoadSceneNow(0);
     const double from = rt.time().GameTime();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         rt.Step();
-    const double gameSeconds = rt.time().GameTime() - from;
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] = Speed(rt.time().GameTime() - from, Since(start));
 }
 BENCHMARK(BM_Autoplay_BaselineBareFrameLoop)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -43,13 +43,14 @@ using NetworkTime = SuitupTest;
 
 TEST_F(NetworkTime, IsAskedOfTheGivenServerOnly) {
     TimeServer server;
-    // Headless frames run unpaced; 3000 of them leave the loopback answer ample time.
-    auto run = Run({"--headless", "--profile", "p", "--frames", "3000"}, {"TZ=UTC"});
+    // Two frames are enough to ask; headless frames of a level run unpaced, and 600 of them (some
+    // seconds in the sanitised build) leave the loopback answer ample time.
+    auto run = Run({"--headless", "--profile", "p", "--frames", "60"}, {"TZ=UTC"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("network time: no time server set"), std::string::npos) << run.output;
     EXPECT_EQ(server.requests, 0);
 
-    run = Run({"--headless", "--profile", "p", "--frames", "3000", "--time-server", server.Url()},
+    run = Run({"--headless", "--profile", "p", "--frames", "600", "--time-server", server.Url()},
               {"TZ=UTC"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("network time: 1994-11-15 08:12:31"), std::string::npos)

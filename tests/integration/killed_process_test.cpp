@@ -270,7 +270,25 @@ class KilledProfile {
 
 class KilledProcess : public SuitupTest {};
 
+// Starting the sanitised program some 600 times takes minutes on two cores, and what is checked
+// here is the saved record, not memory: the kills run in the build without sanitizers (the clang
+// preset in CI).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitised = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitised = true;
+#else
+constexpr bool kSanitised = false;
+#endif
+#else
+constexpr bool kSanitised = false;
+#endif
+
 TEST_F(KilledProcess, EveryKillLeavesAWholeWrittenRecordAndDamageIsRecovered) {
+    if (kSanitised && !std::getenv("SUITUP_KILL_SANITISED"))
+        GTEST_SKIP() << "runs in the build without sanitizers (set SUITUP_KILL_SANITISED=1 to "
+                        "run it here)";
     const char* given = std::getenv("SUITUP_KILL_SEED");
     const std::uint64_t seed = given ? std::stoull(given) : std::random_device{}();
     std::cout << "SUITUP_KILL_SEED=" << seed << " repeats these kill moments\n";

@@ -13,6 +13,7 @@
 #include "script_player.hpp"
 #include "session.hpp"
 #include "store_json.hpp"
+#include "temporary_profile.hpp"
 #include "window_loop.hpp"
 
 #include <cerrno>
@@ -72,36 +73,6 @@ std::string ApplyScriptSetup(const Script& script, RunOptions& options) {
     return {};
 }
 
-// A replay starts from the store its recording began with, in a profile folder of its own
-// unless one is given; the player's own profile is never touched by someone else's file.
-class ReplayProfile {
-  public:
-    ReplayProfile() = default;
-    ReplayProfile(const ReplayProfile&) = delete;
-    ReplayProfile& operator=(const ReplayProfile&) = delete;
-    ~ReplayProfile() {
-        std::error_code ec;
-        if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-    }
-    // A fresh temporary folder; empty with `error` set when none can be made.
-    std::filesystem::path Make(std::string& error) {
-        std::error_code ec;
-        auto base = std::filesystem::temp_directory_path(ec);
-        if (ec) base = "/tmp";
-        std::string name = (base / "suitup-replay-XXXXXX").string();
-        if (!::mkdtemp(name.data())) {
-            error = fmt::format("cannot make a profile folder for the replay in '{}': {}",
-                                base.string(), std::strerror(errno));
-            return {};
-        }
-        folder_ = name;
-        return folder_;
-    }
-
-  private:
-    std::filesystem::path folder_;
-};
-
 } // namespace
 
 int RunGame(const RunOptions& given) {
@@ -140,13 +111,15 @@ int RunGame(const RunOptions& given) {
         recorder = std::move(std::get<std::unique_ptr<Recorder>>(made));
     }
 
-    ReplayProfile replayProfile;
+    // A replay starts from the store its recording began with, in a profile folder of its own
+    // unless one is given; the player's own profile is never touched by someone else's file.
+    TemporaryProfile replayProfile;
     const bool profileGiven = options.profile.has_value();
     if (startStore && !profileGiven) {
         std::string error;
-        options.profile = replayProfile.Make(error);
+        options.profile = replayProfile.Make("suitup-replay", error);
         if (!error.empty()) {
-            Say(error);
+            Say(fmt::format("the replay: {}", error));
             return 1;
         }
     }

@@ -142,7 +142,14 @@ engine::Routine EnemyBattleController::DelayToFly() {
     RestoreTimeScale();
     if ((director = CameraController::Instance())) director->SetFinishCamera();
 
+    GameC* game = GameC::Instance();
+    Launch(game ? LaunchScale(game->PlayerPartsFilled, game->PLayerMaxParts) : kMinLaunch);
+    StopAllRoutines();
+}
+
+void EnemyBattleController::Launch(float k) {
     if (engine::PhysicsPuppet* p = puppet.Get()) {
+        p->SetEnabled(true);
         p->SetMappingWeight(1.0f);
         p->SetPinWeight(1.0f);
         p->SetState(engine::PuppetState::Dead);
@@ -150,15 +157,12 @@ engine::Routine EnemyBattleController::DelayToFly() {
     if (engine::Animator* a = anim.Get()) a->SetEnabled(false);
     OnUpdateUI.Raise(health_, Maxhealth);
 
-    GameC* game = GameC::Instance();
-    const float k = game ? LaunchScale(game->PlayerPartsFilled, game->PLayerMaxParts) : kMinLaunch;
     if (engine::Rigidbody* body = bodyToForce.Get()) {
         body->AddForce(engine::Vec3{0.0f, kLaunchUp * k, kLaunchForward * k},
                        engine::ForceMode::Impulse);
         if (MultiplyZoneController* zones = MultiplyZoneController::Instance())
             zones->OnEnemyGoToFly(*body);
     }
-    StopAllRoutines();
 }
 
 float EnemyBattleController::GetDelayForFlight() const {

@@ -54,6 +54,11 @@ class EnemyBattleController : public engine::Component {
     // Shows the current health (raises OnUpdateUI) to whoever listens.
     void OnGetDependecies();
 
+    // The knocked-out body goes limp and flies, the impulse scaled by `k` (0.25 .. 1), and is
+    // handed to the multiplier zones. Also works before the fight (the puppet is enabled here,
+    // standing at rest), so the level validator can launch an enemy with each k.
+    void Launch(float k);
+
     TracedEvent<int, int> OnUpdateUI{this, "OnUpdateEnemyUI"};
 
     int Maxhealth = 5;

@@ -23,21 +23,31 @@ engine::Routine MultiplyZoneController::WaitUntilEnemyFall() {
     const engine::Time& clock = time();
     const double launched = clock.GameTime();
     double restingSince = -1.0;
+    Landing how = Landing::Pending;
     for (;;) {
         co_await engine::WaitNextFrame{};
         engine::Rigidbody* hips = enemyHipps.Get();
         const bool resting = !hips || glm::length(hips->velocity()) < kRestSpeed;
         const double now = clock.GameTime();
-        if (resting && currentZone) break;
+        if (resting && currentZone) {
+            how = Landing::AtRest;
+            break;
+        }
         if (resting) {
             if (restingSince < 0.0) restingSince = now;
         } else {
             restingSince = -1.0;
         }
-        const bool stuckOutside = restingSince >= 0.0 && now - restingSince >= kRestOutsideTime;
-        if (stuckOutside || now - launched >= kLandingTimeout) break;
+        if (restingSince >= 0.0 && now - restingSince >= kRestOutsideTime) {
+            how = Landing::RestedOutside;
+            break;
+        }
+        if (now - launched >= kLandingTimeout) {
+            how = Landing::TimedOut;
+            break;
+        }
     }
-    Land(currentZone ? currentZone.Get() : NearestZone());
+    Land(currentZone ? currentZone.Get() : NearestZone(), how);
 }
 
 ZoneTriggerController* MultiplyZoneController::NearestZone() const {
@@ -57,9 +67,10 @@ ZoneTriggerController* MultiplyZoneController::NearestZone() const {
     return nearest;
 }
 
-void MultiplyZoneController::Land(ZoneTriggerController* zone) {
+void MultiplyZoneController::Land(ZoneTriggerController* zone, Landing how) {
     if (landed_) return;
     landed_ = true;
+    landing_ = how;
     GameC* game = GameC::Instance();
     if (!game) return;
     // A level without zones (the level check refuses one) still ends, with no multiplier.

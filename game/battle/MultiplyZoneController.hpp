@@ -40,18 +40,24 @@ class MultiplyZoneController : public engine::Component {
     // Every zone of the level, for the fallback of a landing outside them.
     std::vector<engine::Ref<ZoneTriggerController>> zones;
 
+    // How the landing was settled: not yet, at rest after entering a zone, or by one of the
+    // two fallbacks above.
+    enum class Landing { Pending, AtRest, RestedOutside, TimedOut };
+    Landing landing() const { return landing_; }
+
     // Raised with the multiplier once the landing is settled, just before LevelEnd(true).
     OwnedEvent<MultiplyZoneController, int> OnEnemyLanded{this, "OnEnemyLanded"};
 
   private:
     engine::Routine WaitUntilEnemyFall();
     ZoneTriggerController* NearestZone() const;
-    void Land(ZoneTriggerController* zone);
+    void Land(ZoneTriggerController* zone, Landing how);
 
     static inline InstanceSlot<MultiplyZoneController, InstancePolicy::Replace> instance_;
 
     engine::Ref<engine::Rigidbody> enemyHipps;
     bool landed_ = false;
+    Landing landing_ = Landing::Pending;
 };
 
 } // namespace game

@@ -59,6 +59,7 @@ TEST(MultiplyZoneController, TheLastZoneEnteredBeforeRestingSetsTheMultiplier) {
     z.Frames(2);
     EXPECT_EQ(z.Args("OnEnemyLanded"), std::vector<std::string>{"5"});
     EXPECT_EQ(z.gameC().MultiplayerCurrentLevel, 5);
+    EXPECT_EQ(z.Zones().landing(), game::MultiplyZoneController::Landing::AtRest);
     ASSERT_EQ(z.Args("OnLevelEnd"), std::vector<std::string>{"true"});
     z.Seconds(1.0);
     EXPECT_EQ(z.Count("OnLevelEnd"), 1);
@@ -71,8 +72,10 @@ TEST(MultiplyZoneController, AnEnemyRestingOutsideEveryZoneForThreeSecondsEndsIn
     z.Zones().OnEnemyGoToFly(z.body);
     z.Seconds(2.9);
     EXPECT_EQ(z.Count("OnLevelEnd"), 0);
+    EXPECT_EQ(z.Zones().landing(), game::MultiplyZoneController::Landing::Pending);
     z.Seconds(0.2);
     EXPECT_EQ(z.Args("OnEnemyLanded"), std::vector<std::string>{"4"});
+    EXPECT_EQ(z.Zones().landing(), game::MultiplyZoneController::Landing::RestedOutside);
     EXPECT_EQ(z.Args("OnLevelEnd"), std::vector<std::string>{"true"});
 }
 
@@ -91,6 +94,7 @@ TEST(MultiplyZoneController, AnEnemyThatNeverRestsEndsEightSecondsAfterItsLaunch
         EXPECT_EQ(z.Count("OnLevelEnd"), 0);
         z.Seconds(0.2);
         EXPECT_EQ(z.Args("OnEnemyLanded"), std::vector<std::string>{c.landed}) << c.entered;
+        EXPECT_EQ(z.Zones().landing(), game::MultiplyZoneController::Landing::TimedOut);
         EXPECT_EQ(z.Count("OnLevelEnd"), 1);
     }
 }
@@ -114,6 +118,25 @@ TEST(Landing, EveryLaunchFromAQuarterToTheWholeCostumeComesToRestAfterEnteringAZ
         // knockout), on the floor.
         EXPECT_LT(b.w.rt.time().GameTime() - knockout, 1.4 + 7.5) << filled;
         EXPECT_GT(b.Enemy().bodyToForce->transform().position().y, -0.5f) << filled;
+    }
+}
+
+TEST(Landing, ALaunchBeforeTheFightFliesFromWhereTheEnemyStandsIntoTheZones) {
+    // How the level validator launches: no fight, the puppet standing at rest.
+    int weakest = 0;
+    for (const float k : {0.25f, 1.0f}) {
+        test::BattleWorld b;
+        b.StartRun();
+        b.Enemy().Launch(k);
+        for (int i = 0; i < 720 && b.Count("OnEnemyLanded") == 0; ++i)
+            b.w.rt.Step();
+        ASSERT_EQ(b.Zones().landing(), game::MultiplyZoneController::Landing::AtRest) << k;
+        const int reached = b.Zones().currentZone->MyCounter;
+        EXPECT_EQ(b.Args("OnEnemyLanded"), std::vector<std::string>{std::to_string(reached)});
+        if (k < 1.0f)
+            weakest = reached;
+        else
+            EXPECT_GT(reached, weakest) << "the whole costume throws further than a quarter";
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/level/LevelCheck.hpp"
 
-#include "game/level/LevelFile.hpp"
-
 #include <algorithm>
 #include <exception>
 #include <fmt/format.h>
@@ -19,6 +17,20 @@ std::vector<std::filesystem::path> LevelFiles(const std::filesystem::path& folde
     return files;
 }
 
+LevelLoad CheckLevelFile(const std::filesystem::path& file) {
+    // Each file by the path it was read from, wherever the assets are.
+    const std::string name = file.string();
+    try {
+        return ReadLevelFile(file, name);
+    } catch (const std::exception& e) {
+        // The reader answers every fault itself; should one slip through, it is still this
+        // file's one line and the check goes on with the others.
+        LevelLoad load;
+        load.error = fmt::format("{}: cannot be checked ({})", name, e.what());
+        return load;
+    }
+}
+
 int CheckLevels(const std::filesystem::path& folder, std::ostream& out) {
     const auto files = LevelFiles(folder);
     if (files.empty()) {
@@ -27,16 +39,8 @@ int CheckLevels(const std::filesystem::path& folder, std::ostream& out) {
     }
     int bad = 0;
     for (const auto& file : files) {
-        // Each file by the path it was read from, wherever the assets are.
         const std::string name = file.string();
-        LevelLoad load;
-        try {
-            load = ReadLevelFile(file, name);
-        } catch (const std::exception& e) {
-            // The reader answers every fault itself; should one slip through, it is still this
-            // file's one line and the check goes on with the others.
-            load.error = fmt::format("{}: cannot be checked ({})", name, e.what());
-        }
+        const LevelLoad load = CheckLevelFile(file);
         if (load) {
             out << fmt::format(
                 "{}: ok ({} heroes, {} pieces, {} diamonds, {} obstacles, {:.0f} units)\n", name,

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "game/level/LevelCheck.hpp"
 #include "level_map.hpp"
+#include "level_validation.hpp"
 #include "options.hpp"
 #include "prefs_command.hpp"
 #include "run.hpp"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const auto& folder = *assets.folder / "levels";
+            if (levels->validate)
+                return app::ValidateLevels(*assets.folder, std::cout) == 0 ? 0 : 1;
             if (levels->mapFolder)
                 return app::MapLevels(folder, *levels->mapFolder, std::cout) == 0 ? 0 : 1;
             return game::level::CheckLevels(folder, std::cout) == 0 ? 0 : 1;

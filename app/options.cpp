@@ -164,7 +164,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     }
     if (!c.Done() && args.front() == "levels") {
         c.Next();
-        if (c.Done()) return CommandLineError{"levels: expected --check or --map DIR"};
+        if (c.Done()) return CommandLineError{"levels: expected --check, --validate or --map DIR"};
         const std::string_view arg = c.Next();
         if (arg == "--help" || arg == "-h") return HelpRequest{HelpRequest::Topic::Levels};
         LevelsOptions levels;
@@ -174,6 +174,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             const std::string_view folder = std::get<std::string_view>(value);
             if (folder.empty()) return CommandLineError{"levels: --map: the folder name is empty"};
             levels.mapFolder = std::filesystem::path(folder);
+        } else if (arg == "--validate") {
+            levels.validate = true;
         } else if (arg != "--check") {
             return CommandLineError{fmt::format("levels: unknown argument '{}'", arg)};
         }
@@ -223,10 +225,15 @@ std::string_view Usage(HelpRequest::Topic topic) {
     --reset            removes every key and says how many
 )";
     if (topic == HelpRequest::Topic::Levels)
-        return R"(usage: suitup levels --check | --map DIR
+        return R"(usage: suitup levels --check | --validate | --map DIR
   --check    reads every level file (NN.json) of the game, prints one line per file, named by
              the path read: "ok" with a summary, or the file's message naming the place in it
              and the problem, then a total. Status 0 when every file is good, 1 otherwise.
+  --validate checks every level file as --check does, has the built-in player win it from a
+             fresh profile, and launches its enemy with k 0.25, 0.30, ... 1 (a quarter to the
+             whole costume): each must come to rest after entering a zone. One line per file
+             ("ok" with the hero, parts, result and the zones reached, or what failed), then
+             a total. Status 0 when every level passes, 1 otherwise.
   --map DIR  draws each level from above as DIR/NN.png (track, pieces, diamonds, gates,
              obstacles, finish, zones) and prints one line per file; status 1 when one fails.
 )";
@@ -245,6 +252,7 @@ std::string_view Usage(HelpRequest::Topic topic) {
   suitup prefs [--profile DIR] [--get KEY | --set KEY=VALUE | --reset]
                                       print all keys as one JSON object, or read/write/clear
   suitup levels --check               read every level file and say what is wrong
+  suitup levels --validate            check, win and launch the enemy of every level
   suitup levels --map DIR             draw every level from above as DIR/NN.png
   suitup help                         this text; prefs --help and levels --help say more
 )";

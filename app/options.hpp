@@ -40,9 +40,11 @@ struct PrefsOptions {
     std::string value; // Set only
 };
 
-// `suitup levels --check`: every level file read and checked; `--map DIR`: each drawn there.
+// `suitup levels --check`: every level file read and checked; `--map DIR`: each drawn there;
+// `--validate`: each checked, played and its enemy launched.
 struct LevelsOptions {
     std::optional<std::filesystem::path> mapFolder;
+    bool validate = false;
 };
 
 // `suitup --help` or `suitup help`, `suitup prefs --help`, `suitup levels --help`.

@@ -49,8 +49,9 @@ function(suitup_module target)
 endfunction()
 
 # suitup_test(target DEPS ...): a GoogleTest program of every .cpp in the current folder.
+# SLOW filter SLOW_TIMEOUT seconds: the tests the gtest filter names get a time limit of their own.
 function(suitup_test target)
-  cmake_parse_arguments(M "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(M "" "SLOW;SLOW_TIMEOUT" "DEPS;LABELS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${srcs})
   # Test files are compiled in batches (one translation unit of several files): they share
@@ -67,7 +68,14 @@ function(suitup_test target)
   endif()
   # NO_PRETTY_VALUES: table cases are named by their name generators; the value itself would
   # append the raw bytes of each case to its name.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${props})
+  if(M_SLOW)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-${M_SLOW}"
+                         PROPERTIES ${props})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "${M_SLOW}"
+                         PROPERTIES ${props} TIMEOUT ${M_SLOW_TIMEOUT})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${props})
+  endif()
 endfunction()
 
 # suitup_bench(target DEPS ...): a Google Benchmark program of every .cpp in the current folder.

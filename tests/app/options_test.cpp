@@ -65,6 +65,10 @@ TEST(Options, ThePrefsTool) {
     }
     EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse({"--help"})));
     EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse({"prefs", "-h"})));
+    const auto validate = Parse({"levels", "--validate"});
+    ASSERT_TRUE(std::holds_alternative<LevelsOptions>(validate));
+    EXPECT_TRUE(std::get<LevelsOptions>(validate).validate);
+    EXPECT_FALSE(std::get<LevelsOptions>(Parse({"levels", "--check"})).validate);
 }
 
 TEST(Options, BadArgumentsAreNamed) {
@@ -85,6 +89,9 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--video", "skip"}, "--video: only the built-in player"},
         {{"levels", "--map"}, "levels: --map needs a value"},
         {{"levels", "--map", "out", "--check"}, "levels: unknown argument '--check'"},
+        {{"levels", "--validate", "--check"}, "levels: unknown argument '--check'"},
+        {{"levels", "--validate", "01.json"}, "levels: unknown argument '01.json'"},
+        {{"levels"}, "levels: expected --check, --validate or --map DIR"},
         {{"--autoplay", "1", "--script", "s.txt"}, "--autoplay and --script"},
         {{"--ads", "fill=maybe"}, "--ads 'fill=maybe'"},
         {{"--frames", "3", "--frames", "4"}, "--frames given twice"},

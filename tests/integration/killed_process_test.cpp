@@ -273,17 +273,6 @@ class KilledProcess : public SuitupTest {};
 // Starting the sanitised program some 600 times takes minutes on two cores, and what is checked
 // here is the saved record, not memory: the kills run in the build without sanitizers (the clang
 // preset in CI).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitised = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitised = true;
-#else
-constexpr bool kSanitised = false;
-#endif
-#else
-constexpr bool kSanitised = false;
-#endif
 
 TEST_F(KilledProcess, EveryKillLeavesAWholeWrittenRecordAndDamageIsRecovered) {
     if (kSanitised && !std::getenv("SUITUP_KILL_SANITISED"))

@@ -21,6 +21,20 @@ namespace integration {
 using support::ReadFile;
 using support::WriteFile;
 
+// Whether the program under test was built with AddressSanitizer (the GCC test build), where
+// it runs several times slower: the heaviest runs are left to the build without.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitised = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitised = true;
+#else
+inline constexpr bool kSanitised = false;
+#endif
+#else
+inline constexpr bool kSanitised = false;
+#endif
+
 struct Finished {
     int status = -1;    // the exit status
     std::string output; // stdout, then stderr

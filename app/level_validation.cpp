@@ -1,6 +1,7 @@
 #include "level_validation.hpp"
 
 #include "auto_player.hpp"
+#include "engine/core/log.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/platform/prefs/preferences.hpp"
 #include "engine/platform/trace/trace.hpp"
@@ -16,7 +17,7 @@
 #include "session.hpp"
 #include "temporary_profile.hpp"
 
-#include <algorithm>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <functional>
 #include <memory>
@@ -220,6 +221,9 @@ int ValidateLevels(const std::filesystem::path& assets, std::ostream& report) {
         report << fmt::format("no level files (NN.json) in '{}'\n", folder.string());
         return 1;
     }
+    // Each play's start-up lines (the network-time line, ...) would bury the report; warnings
+    // stay. SUITUP_LOG still sets the level when given.
+    if (!std::getenv("SUITUP_LOG")) engine::log::SetMinLevel(engine::log::Level::Warning);
     int bad = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const Verdict verdict = ValidateLevel(files[i], static_cast<int>(i));

@@ -1,6 +1,7 @@
 #include "engine/platform/window/window.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/native/system_libraries.hpp"
 
 #include <algorithm>
 #include <string_view>
@@ -23,6 +24,10 @@ SDL_Point FitToDisplay(int width, int height) {
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    if (!native::Sdl2().Loaded()) {
+        log::Error("window: cannot open a window: {}", native::Sdl2().Failure());
+        return nullptr;
+    }
     // Touches stay fingers and clicks stay mouse: PointerInput merges them itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

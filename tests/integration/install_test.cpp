@@ -15,6 +15,8 @@ TEST_F(Install, AMovedTreeRunsALevelFromItsOwnFiles) {
     std::filesystem::rename(dir / "first", dir / "moved");
     const auto bin = (dir / "moved" / "bin" / "suitup").string();
     ASSERT_TRUE(std::filesystem::exists(dir / "moved" / "share" / "suitup" / "levels" / "01.json"));
+    // The web module, opened from beside bin/ on the first web request.
+    EXPECT_TRUE(std::filesystem::exists(dir / "moved" / "lib" / "suitup" / "libsuitup-http.so"));
 
     auto run = RunProgram(bin, {"levels", "--check"});
     EXPECT_EQ(run.status, 0) << run.output;

@@ -1,9 +1,8 @@
 #include "engine/platform/services/http_web_request.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/services/http_fetch.hpp"
 #include "engine/scene/runtime.hpp"
-
-#include <httplib.h>
 
 namespace engine {
 
@@ -26,22 +25,7 @@ HttpWebRequest::Outcome HttpWebRequest::Fetch(const std::string& url,
                                               std::chrono::milliseconds timeout) {
     const auto parts = ParseWebUrl(url);
     if (!parts) return {std::nullopt, "not an http or https URL"};
-    try {
-        httplib::Client client(parts->schemeHostPort);
-        client.set_connection_timeout(timeout);
-        client.set_read_timeout(timeout);
-        client.set_write_timeout(timeout);
-        auto result = client.Get(parts->path);
-        if (!result) return {std::nullopt, httplib::to_string(result.error())};
-        WebResponse response;
-        response.status = result->status;
-        for (const auto& [name, value] : result->headers)
-            response.headers.emplace_back(name, value);
-        response.body = result->body;
-        return {std::move(response), {}};
-    } catch (const std::exception& e) {
-        return {std::nullopt, e.what()};
-    }
+    return HttpFetch(*parts, timeout);
 }
 
 void HttpWebRequest::Get(std::string url, Callback done, const Object* owner) {

@@ -1,11 +1,12 @@
 #pragma once
-// Web requests over HTTP(S) with cpp-httplib. Each GET runs on a worker thread of its own, so
-// the frame loop never waits on the network; the answer is handed to its callback on the main
-// thread, in the input stage of the first frame after it arrived. Connecting and reading each
-// give up after the time-out. A request that gets no answer logs one line and calls back with
-// nothing.
+// Web requests over HTTP(S) with cpp-httplib, loaded on the first request (http_fetch.hpp).
+// Each GET runs on a worker thread of its own, so the frame loop never waits on the network; the
+// answer is handed to its callback on the main thread, in the input stage of the first frame
+// after it arrived. Connecting and reading each give up after the time-out. A request that gets
+// no answer logs one line and calls back with nothing.
 
 #include "engine/events/event.hpp"
+#include "engine/platform/services/http_fetch.hpp"
 #include "engine/platform/services/web_request.hpp"
 #include "engine/platform/services/web_url.hpp"
 
@@ -35,10 +36,7 @@ class HttpWebRequest final : public WebRequest {
 
   private:
     // What a worker hands back: the response, or why there is none.
-    struct Outcome {
-        std::optional<WebResponse> response;
-        std::string error;
-    };
+    using Outcome = HttpFetchResult;
     struct Pending {
         std::string url;
         Callback done;

@@ -28,6 +28,16 @@ struct PairFilter final : btOverlapFilterCallback {
 };
 PairFilter gPairFilter; // stateless
 
+// Bullet's default pools hold 4,096 contact manifolds and as many collision algorithms, some
+// 4 MB written through at construction: most of a headless run's start. A level keeps far
+// fewer pairs touching; past the pools Bullet allocates each one from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 float Volume(const btConvexShape& shape) {
     btVector3 mn, mx;
     shape.getAabb(btTransform::getIdentity(), mn, mx);
@@ -43,7 +53,7 @@ ObjectPose PoseOf(const GameObject& object) {
 }
 
 WorldImpl::WorldImpl(Runtime& runtime)
-    : runtime_(runtime), config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : runtime_(runtime), config_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -2,7 +2,6 @@
 
 #include "auto_player.hpp"
 #include "engine/core/log.hpp"
-#include "engine/platform/devices/devices.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/platform/window/window.hpp"
 #include "engine/ui/interface.hpp"
@@ -174,8 +173,8 @@ int RunGame(const RunOptions& given) {
         return 1;
     }
     Session& session = *std::get<std::unique_ptr<Session>>(made);
-    // Only a window has a player to hear and feel it; a headless run never opens a device.
-    if (window) engine::platform::OpenDevices(session.services());
+    // Only a window has a player to hear and feel it; a headless run never opens a device (the
+    // window loop opens them once its first frame is shown).
     screen = &session.ui();
 
     std::optional<ScriptPlayer> player;

@@ -1,6 +1,7 @@
 #include "window_loop.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/devices/devices.hpp"
 #include "engine/platform/services/services.hpp"
 #include "engine/platform/window/frame_pacer.hpp"
 #include "engine/platform/window/window.hpp"
@@ -31,6 +32,7 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
         return engine::render::TargetSize{window.DrawableWidth(), window.DrawableHeight()};
     });
 
+    bool devicesOpen = false;
     while (true) {
         window.PollEvents();
         auto& input = window.Input();
@@ -54,6 +56,14 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
         rt.Step();
         control.AfterFrame();
         window.Present();
+        if (!devicesOpen) {
+            // Opening the sound device and the vibration motors (SDL2_mixer, the sound server,
+            // the input devices) takes a while: it waits for the first frame, so the player
+            // sees the game meanwhile. An effect of that first frame is not heard.
+            engine::log::Debug("window: first frame shown");
+            engine::platform::OpenDevices(session.services());
+            devicesOpen = true;
+        }
         pacer.SetTargetFrameRate(rt.time().TargetFrameRate());
         pacer.Wait();
     }

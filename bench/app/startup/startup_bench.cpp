@@ -8,17 +8,18 @@
 //   display;
 // - the stripped program's size (a stripped copy made at build time); goal under 8 MB.
 //
-// Measured on a 15-core machine shared with other builds (load 25 to 37), Release:
-// - headless: 8.5 ms beside 5.7 ms for the empty program when the load was lightest, 18 ms beside
-//   11 ms at its heaviest (perf stat -r 100 agrees: about 8.3 ms of CPU beside 6.5); before the
-//   window, text, picture and web libraries were loaded on first use and Bullet's pools made
-//   small it was 25 to 37 ms of CPU. The goal is met on a quiet machine; what is left over the
-//   empty program is about 2 ms, the program's own start;
-// - the window's first frame under Xvfb (Mesa's llvmpipe): 875 ms beside 538 ms for the bare
-//   window, 1.6 times, with 151 MiB at the peak beside 73 MiB: neither goal is met. The extra
-//   time is the renderer's start (shaders compiled by llvmpipe, the 2048 x 2048 interface atlas
-//   drawn and uploaded) and the first frame's drawing; of the extra memory, the atlas alone
-//   takes 16 MiB in the program and as much again as llvmpipe's texture;
+// Measured on a 15-core machine shared with other builds (load 25 to 39), Release:
+// - headless: 8.5 ms beside 5.7 ms for the empty program when the load was lightest, 12 to 18 ms
+//   beside 7.5 to 11 ms at its heaviest (perf stat -r 100 agrees: about 8.3 ms of CPU beside
+//   6.5). Before the window, text, picture and web libraries were loaded on first use and
+//   Bullet's pools made small, it took 25 to 37 ms of CPU. The goal is met on a quiet machine;
+//   what is left over the empty program, about 2 ms, is the program's own start;
+// - the window's first frame under Xvfb (Mesa's llvmpipe): 730 to 1,400 ms beside 340 to 930 ms
+//   for the bare window, 1.5 to 2.2 times over three runs, with 151 MiB at the peak beside
+//   73 MiB: neither goal is met. The extra time is the renderer's start (shaders compiled by
+//   llvmpipe, the 2048 x 2048 interface atlas drawn and uploaded) and the first frame's drawing;
+//   of the extra memory, the atlas alone takes 16 MiB in the program and as much again as
+//   llvmpipe's texture;
 // - the stripped program: 4.0 MB; the goal is met.
 //
 // Run: cmake --preset bench && cmake --build --preset bench &&

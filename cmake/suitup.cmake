@@ -61,8 +61,10 @@ function(suitup_test target)
   # Shared test helpers live in tests/support, included from the project root.
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${M_DEPS} GTest::gtest GTest::gmock GTest::gtest_main suitup_warnings)
-  # Tests find shipped files (level files, fonts) through SUITUP_SOURCE_DIR.
-  set(props ENVIRONMENT "SUITUP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Tests find shipped files (level files, fonts) through SUITUP_SOURCE_DIR,
+  # and the web request module through SUITUP_MODULE_DIR (test programs do not sit in bin/).
+  set(props ENVIRONMENT "SUITUP_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+            ENVIRONMENT_MODIFICATION "SUITUP_MODULE_DIR=set:${SUITUP_MODULE_DIR}")
   if(M_LABELS)
     list(APPEND props LABELS "${M_LABELS}")
   endif()

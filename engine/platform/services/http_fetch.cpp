@@ -2,6 +2,7 @@
 
 #include "engine/platform/native/shared_library.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -12,15 +13,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// lib/suitup beside the program's bin/ folder (as installed, and the build tree's app/), then the
-// build tree's lib/suitup, for the build's tests and tools. A path, never a bare name, so no
-// search path or current folder decides which file is loaded.
+// $SUITUP_MODULE_DIR when set (the build's tests, whose programs live elsewhere), else lib/suitup
+// beside the program's bin/ folder (as installed, and the build tree's app/). A path, never a
+// bare name, so no search path or current folder decides which file is loaded; no build folder
+// is compiled in, so an installed tree runs wherever it is moved.
 std::unique_ptr<native::SharedLibrary> OpenModule() {
     std::vector<fs::path> places;
+    if (const char* dir = std::getenv("SUITUP_MODULE_DIR"); dir != nullptr && *dir != '\0')
+        places.emplace_back(dir);
     std::error_code ec;
     const auto program = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) places.push_back(program.parent_path().parent_path() / "lib" / "suitup");
-    places.emplace_back(SUITUP_BUILD_MODULE_DIR);
+    if (places.empty()) places.emplace_back(fs::path("/") / "lib" / "suitup"); // no /proc
     for (const auto& place : places) {
         const auto file = (place / kHttpModuleFile).lexically_normal();
         if (fs::exists(file, ec)) return std::make_unique<native::SharedLibrary>(file.string());

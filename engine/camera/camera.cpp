@@ -90,8 +90,14 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
 
 Mat4 Camera::viewMatrix() const {
     const Transform& t = transform();
-    const Vec3 p = t.position();
-    return glm::lookAtLH(p, p + t.forward(), t.up());
+    Vec3 p = t.position();
+    const Vec3 forward = t.forward();
+    Vec3 up = t.up();
+    if (shake_.active()) {
+        p += t.rotation() * shake_.offset();
+        up = glm::angleAxis(glm::radians(shake_.roll()), forward) * up;
+    }
+    return glm::lookAtLH(p, p + forward, up);
 }
 
 Mat4 Camera::projectionMatrix(float aspect) const {

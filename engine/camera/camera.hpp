@@ -2,9 +2,11 @@
 // The real camera: the lens the renderer draws with, and the conversions between the screen and
 // the world. Screen points are pixels with the origin at the bottom-left, x to the right, y up;
 // their z is the distance in front of the camera along its forward axis. The brain on the same
-// object moves it to what the chosen virtual camera shows.
+// object moves it to what the chosen virtual camera shows. A shake moves only the view matrix
+// the renderer draws with; the screen-to-world conversions keep to the unshaken transform.
 
 #include "engine/camera/camera_state.hpp"
+#include "engine/camera/view_shake.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 
@@ -51,8 +53,15 @@ class Camera final : public Cloneable<Camera> {
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
 
-    // What the renderer needs: left-handed, looking along +z, depth -1..1.
+    // What the renderer needs: left-handed, looking along +z, depth -1..1; shaken while a
+    // shake runs.
     Mat4 viewMatrix() const;
+
+    // Starts a shake of the view (again from full strength if one is running). The rig moves
+    // it on by real time at its late step, so slow motion does not stretch it.
+    void Shake(const ShakeSettings& settings = {}) { shake_.Start(settings); }
+    const ViewShake& shake() const { return shake_; }
+    void AdvanceShake(float seconds) { shake_.Advance(seconds); }
     Mat4 projectionMatrix(float aspect) const;
 
     // The camera tagged "MainCamera" that is enabled on an active object, or else the first
@@ -63,6 +72,7 @@ class Camera final : public Cloneable<Camera> {
     Vec2 CheckedScreen(Vec2 screenSize) const;
 
     Lens lens_;
+    ViewShake shake_;
 };
 
 } // namespace engine::camera

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/runtime.hpp"
+#include "engine/time/time.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,9 @@ void CameraRig::Step() {
     // Brains touch no game code, so the list cannot change under this walk.
     for (std::size_t i = 0; i < brains_.size(); ++i)
         if (CameraBrain* b = brains_[i].Get(); b && b->isActiveAndEnabled()) b->Step(*this);
+    const float dt = runtime_.time().UnscaledDeltaTime();
+    for (const auto& ref : cameras_)
+        if (Camera* c = ref.Get()) c->AdvanceShake(dt);
 }
 
 void CameraRig::Register(VirtualCamera& c) {

@@ -2,7 +2,8 @@
 // The camera rig: one per runtime (runtime.Module<camera::CameraRig>()). It knows the live
 // virtual cameras, the cameras and their brains, and the screen size the platform reports, and
 // steps every brain at the frame's late step, after LateUpdate, so cameras follow targets moved
-// by Update, routines, tweens and animators in the same frame.
+// by Update, routines, tweens and animators in the same frame; then it moves every camera's
+// view shake on by the frame's real duration.
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"

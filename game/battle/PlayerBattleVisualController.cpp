@@ -13,7 +13,8 @@ namespace game {
 
 void PlayerBattleVisualController::Start() {
     if (PlayerData* data = GetComponent<PlayerData>())
-        run_.Add(data->OnGetPart, this, &PlayerBattleVisualController::GetPart);
+        run_.Add(data->OnGetPart, this, &PlayerBattleVisualController::GetPart)
+            .Add(data->OnLosePart, this, &PlayerBattleVisualController::LosePart);
     GameC* game = GameC::Instance();
     if (game) level_.Add(game->OnFinish, this, &PlayerBattleVisualController::Finish);
     if (PlayerBattleHealthController* health = _playerBattleHealthController.Get())
@@ -42,8 +43,22 @@ void PlayerBattleVisualController::OnDestroy() {
 
 void PlayerBattleVisualController::GetPart() {
     if (isFull_) return;
+    Wobble();
+}
+
+// Raised before the slot pushes its limb back: a puppet out of the world (between wobbles)
+// wobbles now, so the push moves a limb; one in the world (complete costume, a wobble running)
+// already takes it.
+void PlayerBattleVisualController::LosePart(BodyParts /*part*/) {
+    const engine::PhysicsPuppet* p = puppet.Get();
+    if (!p || p->isActiveAndEnabled()) return;
+    Wobble();
+}
+
+void PlayerBattleVisualController::Wobble() {
     if (engine::PhysicsPuppet* p = puppet.Get()) p->SetMappingWeight(startPinMappingWeight);
-    StartRoutine(OnGetPart());
+    StopRoutine(wobble_);
+    wobble_ = StartRoutine(OnGetPart());
 }
 
 engine::Routine PlayerBattleVisualController::OnGetPart() {

@@ -1,8 +1,11 @@
 // Obstacles sunk until the gate and raised in the chosen side's layout (or left sunk), one piece
-// per obstacle whichever of its volumes is touched, the slider's round trip, the spinner's rate,
-// and a track section turning to its angle, carrying the sections after it until it lets go.
+// per obstacle whichever of its volumes is touched, the knock's push, the slider's round trip,
+// the spinner's rate, and a track section turning to its angle, carrying the sections after it
+// until it lets go.
 
+#include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "game/run/GatesController.hpp"
 #include "game/run/LevelRotator.hpp"
 #include "game/run/OBTSCLRotator.hpp"
@@ -107,6 +110,32 @@ TEST(Obstecl, TakesOnePieceWhateverItsVolumesAndHowOftenTouched) {
     EXPECT_TRUE(o.Ob(2).IsUsed);
     EXPECT_EQ(o.Body().GetCountOfParts(), 1);
     EXPECT_EQ(o.Count("OnLosePart"), 1);
+}
+
+// A knock well after the arrival's wobble pushes a limb that is in the world.
+TEST(Obstecl, AKnockPushesALimbInTheWorld) {
+    Obstacles o;
+    o.StartRun();
+    o.Hero().GetComponent<game::PlayerCollisionController>()->OnTriggerEnter(
+        *o.Object("Track/Section0/Piece_Head_0").GetComponents<engine::Collider>()[0]);
+    o.Seconds(1.0);
+    ASSERT_EQ(o.Body().GetCountOfParts(), 1);
+    const auto filled = std::find_if(
+        o.Body().PlayerBodyDatas.begin(), o.Body().PlayerBodyDatas.end(),
+        [](const game::PlayerBodyData& s) { return s.PartVisualController->IsFilled; });
+    ASSERT_NE(filled, o.Body().PlayerBodyDatas.end());
+    auto* limb = filled->PosForImpulse->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(limb, nullptr);
+    EXPECT_FALSE(limb->inWorld()) << "the wobble is over";
+    game::GatesController::Instance()->OnChange(game::CharacterType::Korvath, false);
+    o.Frames(1);
+
+    engine::log::Capture log;
+    o.Hit(*o.Ob(0).Left->GetComponents<engine::Collider>()[0]);
+    EXPECT_EQ(o.Count("OnLosePart"), 1);
+    EXPECT_FALSE(log.Contains("outside the world"));
+    EXPECT_TRUE(limb->inWorld());
+    EXPECT_LT(limb->velocity().z, -1.0f) << "pushed back";
 }
 
 TEST(OBSTCLMover, SlidesOneWayPerDurationAndBackWithoutSinking) {

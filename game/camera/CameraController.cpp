@@ -1,5 +1,6 @@
 #include "game/camera/CameraController.hpp"
 
+#include "engine/camera/camera.hpp"
 #include "engine/camera/composer.hpp"
 #include "engine/camera/dolly_path.hpp"
 #include "engine/camera/third_person_follow.hpp"
@@ -90,6 +91,11 @@ void CameraController::SetCinematickCamera() {
         SetPriority(cinematickCamera, kLivePriority);
         StartRoutine(MoveCinematickCamera());
     }));
+}
+
+void CameraController::ShakeView() {
+    if (engine::camera::Camera* camera = engine::camera::Camera::Main(runtime()))
+        camera->Shake(kKnockShake);
 }
 
 void CameraController::SetFightCamera() {

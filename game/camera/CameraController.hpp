@@ -8,8 +8,12 @@
 // start (and each cinematic end) until the player's next press; then it follows with its
 // damping and a soft zone of 2. The cinematic camera rides its dolly from 0 to 4.
 //
+// A knock (a piece knocked off the hero) shakes the view for a quarter of a second; only what is
+// drawn moves, never the cameras the game reads.
+//
 // One director lives for the whole run; a second one destroys its own scene object.
 
+#include "engine/camera/view_shake.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/routines/routine.hpp"
@@ -40,6 +44,9 @@ class CameraController : public engine::Component {
     // The rigid hold of the run camera lasts at least this long, seconds.
     static constexpr float kRigidHold = 0.2f;
     static constexpr float kRunSoftZoneWidth = 2.0f;
+    // A knock's shake of the view: small beside the run camera's seven units of height.
+    static constexpr engine::camera::ShakeSettings kKnockShake{
+        .amplitude = 0.12f, .rollDegrees = 1.2f, .duration = 0.25f, .frequency = 22.0f};
 
     CameraController(engine::camera::VirtualCamera& storeCamera,
                      engine::camera::VirtualCamera& runCamera,
@@ -66,6 +73,9 @@ class CameraController : public engine::Component {
     void SetLastPunchCamera();
     void SetFinishCamera();
     void SetCinematickCamera();
+
+    // Shakes what the main camera shows (see kKnockShake).
+    void ShakeView();
 
   private:
     using Callback = std::function<void()>;

@@ -4,9 +4,11 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/audio/GameSounds.hpp"
+#include "game/camera/CameraController.hpp"
 #include "game/core/GameC.hpp"
 #include "game/run/PlayerData.hpp"
 #include "game/run/Snapable.hpp"
+#include "game/ui/HitFlash.hpp"
 
 #include <algorithm>
 
@@ -93,6 +95,9 @@ void PlayerPartVisualController::TakeOver(PlayerPartVisualController& from,
 void PlayerPartVisualController::OnLosePart() {
     if (engine::ParticleEffect* effect = VfxOnLose.Get()) effect->Play();
     PlaySound(GameSound::PieceLost);
+    // The knock is felt as well as seen: the screen flashes red and the view shakes.
+    if (HitFlash* flash = HitFlash::Instance()) flash->Flash();
+    if (CameraController* director = CameraController::Instance()) director->ShakeView();
     Show(CAP, false);
     if (Snapable* held = CurrentPartOBj.Get()) {
         held->OnLose();

@@ -2,9 +2,9 @@
 // Shows one body-part slot of a hero (or, for the bare body, the body itself) and keeps its fill
 // state. The slot's look goes through stages: entry `count` of RendersByFill is shown (with the
 // same entry of RendersByFill1 beside it), the last entry is the complete piece. A piece that
-// arrives advances one stage, one that is knocked off goes back one; either pushes the slot's
-// physical body piece back, and a slot that is or stays filled tells the game whether the whole
-// costume is now complete.
+// arrives advances one stage, one that is knocked off goes back one (flashing the screen and
+// shaking the view); either pushes the slot's physical body piece back, and a slot that is or
+// stays filled tells the game whether the whole costume is now complete.
 //
 // Showing and hiding a look means activating or deactivating its scene object.
 

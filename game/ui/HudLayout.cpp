@@ -1,10 +1,11 @@
-// The HUD's battle bars, the hold-to-move hint and the loading cover.
+// The HUD's battle bars, the hold-to-move hint, the knock-off flash and the loading cover.
 #include "game/ui/HudLayout.hpp"
 
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/ui/HitFlash.hpp"
 #include "game/ui/ProgressBar.hpp"
 #include "game/ui/Tutorial_HoldToMove.hpp"
 #include "game/ui/UiKit.hpp"
@@ -92,6 +93,19 @@ engine::GameObject& BuildHoldToMoveHint(engine::GameObject& hud) {
                 colors::kShade);
     Label(pill.gameObject(), "Text", Fill(), "HOLD TO MOVE", sizes::kHeading);
     return hint;
+}
+
+HitFlash& BuildHitFlash(engine::GameObject& hud) {
+    engine::GameObject& holder = Element(hud, "HitFlash", Fill());
+    auto& flash = holder.AddComponent<HitFlash>();
+    // Red all over, deepest at the edges, so the hero in the middle stays in sight.
+    const engine::Sprite vignette =
+        engine::Sprite::Gradient(engine::Color::Rgb(255, 255, 255, 90), engine::Color::White(),
+                                 engine::GradientDirection::Radial, 128);
+    engine::ui::Image& overlay = Picture(holder, "HitFlashImage", Fill(), vignette, colors::kRed);
+    overlay.gameObject().SetActive(false);
+    flash.overlay = &overlay;
+    return flash;
 }
 
 engine::ui::Image& BuildLoadingCover(engine::GameObject& hud) {

@@ -24,6 +24,7 @@ class Text;
 
 namespace game {
 
+class HitFlash;
 class FillCharacterController;
 class LevelUI;
 class LoseUI;
@@ -72,6 +73,9 @@ LoseUI& BuildLoseScreen(engine::GameObject& hud);
 
 // The testers' console, its button and the frames-per-second label.
 void BuildTesterTools(engine::GameObject& hud);
+// The red flash over the scene when a piece is knocked off (hidden until it flashes).
+HitFlash& BuildHitFlash(engine::GameObject& hud);
+
 
 // The full-screen loading cover, opaque and catching presses until the first level is in.
 engine::ui::Image& BuildLoadingCover(engine::GameObject& hud);

@@ -32,6 +32,8 @@ HudObjects AssembleHud(engine::GameObject& canvas, const HudServices& services) 
     // Back to front: what is drawn later lies on top and takes the press first.
     engine::GameObject& hint = BuildHoldToMoveHint(hud);
     menu.holdToMoveTutorial = &hint;
+    // Over the scene, under every piece of the HUD, so the flash never hides a number.
+    BuildHitFlash(hud);
 
     out.upgradesObj = &Element(hud, "UpgradesOBJ",
                                {{0.0f, 0.0f},

@@ -1,8 +1,10 @@
 // Obstacles sunk until the gate and raised in the chosen side's layout (or left sunk), one piece
-// per obstacle whichever of its volumes is touched, the knock's push, the slider's round trip,
+// per obstacle whichever of its volumes is touched, the knock's feedback, the slider's round trip,
 // the spinner's rate, and a track section turning to its angle, carrying the sections after it
 // until it lets go.
 
+#include "engine/camera/camera.hpp"
+#include "engine/camera/camera_brain.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -11,6 +13,7 @@
 #include "game/run/OBTSCLRotator.hpp"
 #include "game/run/Obstecl.hpp"
 #include "game/run/PlayerCollisionController.hpp"
+#include "game/ui/HitFlash.hpp"
 #include "tests/game/run/run_world.hpp"
 
 #include <algorithm>
@@ -112,8 +115,10 @@ TEST(Obstecl, TakesOnePieceWhateverItsVolumesAndHowOftenTouched) {
     EXPECT_EQ(o.Count("OnLosePart"), 1);
 }
 
-// A knock well after the arrival's wobble pushes a limb that is in the world.
-TEST(Obstecl, AKnockPushesALimbInTheWorld) {
+// Through the real path, well after the arrival's wobble: the limb the knock pushes is in the
+// world, the screen flashes and the view shakes, and within half a second both are over with the
+// camera where the director put it.
+TEST(Obstecl, AKnockPushesALimbInTheWorldFlashesAndShakesTheView) {
     Obstacles o;
     o.StartRun();
     o.Hero().GetComponent<game::PlayerCollisionController>()->OnTriggerEnter(
@@ -129,6 +134,11 @@ TEST(Obstecl, AKnockPushesALimbInTheWorld) {
     EXPECT_FALSE(limb->inWorld()) << "the wobble is over";
     game::GatesController::Instance()->OnChange(game::CharacterType::Korvath, false);
     o.Frames(1);
+    auto* flash = game::HitFlash::Instance();
+    auto* camera = engine::camera::Camera::Main(o.w.rt);
+    auto* brain = camera ? camera->GetComponent<engine::camera::CameraBrain>() : nullptr;
+    ASSERT_TRUE(flash && brain);
+    EXPECT_FALSE(flash->IsFlashing());
 
     engine::log::Capture log;
     o.Hit(*o.Ob(0).Left->GetComponents<engine::Collider>()[0]);
@@ -136,6 +146,14 @@ TEST(Obstecl, AKnockPushesALimbInTheWorld) {
     EXPECT_FALSE(log.Contains("outside the world"));
     EXPECT_TRUE(limb->inWorld());
     EXPECT_LT(limb->velocity().z, -1.0f) << "pushed back";
+    EXPECT_TRUE(flash->IsFlashing());
+    EXPECT_TRUE(camera->shake().active());
+
+    o.Seconds(0.5);
+    EXPECT_FALSE(flash->IsFlashing());
+    EXPECT_FALSE(camera->shake().active());
+    EXPECT_EQ(camera->transform().position(), brain->output().position);
+    EXPECT_EQ(camera->transform().rotation(), brain->output().rotation);
 }
 
 TEST(OBSTCLMover, SlidesOneWayPerDurationAndBackWithoutSinking) {

@@ -18,8 +18,7 @@ void BuildMainScene(engine::Scene& scene, const GameServices& services,
         AssembleServices(scene, services, options.networkTime, options.timeServer);
     engine::GameObject& canvas = AssembleCore(scene, services.ads, fronts.analytics);
     AssembleCameraDirector(scene);
-    const HudObjects hud =
-        AssembleHud(canvas, {services.ads, services.haptics, fronts.rewardWithoutAd});
+    const HudObjects hud = AssembleHud(canvas, {services.ads, fronts.rewardWithoutAd});
     // The progression panels fill the places the HUD lays out for them.
     BuildUpgradePanel(*hud.upgradesObj, services.ads);
     BuildStoreButton(*hud.storeButton);

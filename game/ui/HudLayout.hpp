@@ -12,7 +12,6 @@
 namespace engine {
 class AdService;
 class GameObject;
-class Haptics;
 namespace ui {
 class Button;
 class Canvas;
@@ -24,8 +23,8 @@ class Text;
 
 namespace game {
 
-class HitFlash;
 class FillCharacterController;
+class HitFlash;
 class LevelUI;
 class LoseUI;
 class ProgressBar;
@@ -46,7 +45,7 @@ struct TopBar {
 };
 TopBar BuildTopBar(engine::GameObject& hud);
 
-SettingsUI& BuildSettingsPanel(engine::GameObject& hud, engine::Haptics& haptics);
+SettingsUI& BuildSettingsPanel(engine::GameObject& hud);
 
 struct BattleBars {
     ProgressBar* fight = nullptr;
@@ -73,9 +72,9 @@ LoseUI& BuildLoseScreen(engine::GameObject& hud);
 
 // The testers' console, its button and the frames-per-second label.
 void BuildTesterTools(engine::GameObject& hud);
+
 // The red flash over the scene when a piece is knocked off (hidden until it flashes).
 HitFlash& BuildHitFlash(engine::GameObject& hud);
-
 
 // The full-screen loading cover, opaque and catching presses until the first level is in.
 engine::ui::Image& BuildLoadingCover(engine::GameObject& hud);

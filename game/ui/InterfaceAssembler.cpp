@@ -59,7 +59,7 @@ HudObjects AssembleHud(engine::GameObject& canvas, const HudServices& services) 
     menu.CoinsCanvas = top.coinsCanvas;
     out.coinUI = top.coinUI;
 
-    menu.settingsUI = &BuildSettingsPanel(hud, services.haptics);
+    menu.settingsUI = &BuildSettingsPanel(hud);
 
     // The unlock bar's controller hears every level end, so it lives outside the win screen,
     // which is inactive until shown.

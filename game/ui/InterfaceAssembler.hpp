@@ -15,7 +15,6 @@
 namespace engine {
 class AdService;
 class GameObject;
-class Haptics;
 } // namespace engine
 
 namespace game {
@@ -25,7 +24,6 @@ class RewardWithoutAd;
 
 struct HudServices {
     engine::AdService& ads;
-    engine::Haptics& haptics;
     RewardWithoutAd& rewardWithoutAd;
 };
 

@@ -11,10 +11,10 @@ namespace game {
 
 using namespace ui_kit;
 
-SettingsUI& BuildSettingsPanel(engine::GameObject& hud, engine::Haptics& haptics) {
+SettingsUI& BuildSettingsPanel(engine::GameObject& hud) {
     const engine::Vec2 topLeft{0.0f, 1.0f};
     engine::GameObject& panel = Element(hud, "settingsUI", Fill());
-    auto& settings = panel.AddComponent<SettingsUI>(haptics);
+    auto& settings = panel.AddComponent<SettingsUI>();
     settings.soundOn = engine::Sprite::Icon("speaker", 96);
     settings.soundOff = engine::Sprite::Icon("mute", 96);
     settings.vibrationOn = engine::Sprite::Icon("vibrate", 96);

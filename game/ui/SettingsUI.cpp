@@ -1,6 +1,5 @@
 #include "game/ui/SettingsUI.hpp"
 
-#include "engine/platform/services/haptics.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/button.hpp"
@@ -29,9 +28,7 @@ void SettingsUI::Init() {
     const SaveLoadData* data = SLS::Data();
     if (!data) return;
     Show(sound, data->Settings.SoundEnabled.Value() ? soundOn : soundOff);
-    const bool vibrationEnabled = data->Settings.VibrationEnabled.Value();
-    Show(vibration, vibrationEnabled ? vibrationOn : vibrationOff);
-    haptics_.SetEnabled(vibrationEnabled);
+    Show(vibration, data->Settings.VibrationEnabled.Value() ? vibrationOn : vibrationOff);
 }
 
 void SettingsUI::OnClickOnSettings() {
@@ -85,7 +82,6 @@ void SettingsUI::OnVibrationClick() {
     const bool enabled = !data->Settings.VibrationEnabled.Value();
     data->Settings.VibrationEnabled.Value(enabled);
     Show(vibration, enabled ? vibrationOn : vibrationOff);
-    haptics_.SetEnabled(enabled);
 }
 
 void SettingsUI::ShowSettingsButton() {

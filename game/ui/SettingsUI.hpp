@@ -1,8 +1,7 @@
 #pragma once
 // The settings panel: the gear opens and closes it (its graphics fade over 0.2 s), and its two
-// toggles flip the saved sound and vibration settings and show an on or off icon. The
-// vibration setting drives the haptics switch, set from the saved value on the first frame too
-// (so vibration turned off stays off after a restart of the game).
+// toggles flip the saved sound and vibration settings and show an on or off icon. The sound
+// and haptics switches follow the saved settings through GameSounds, their one owner.
 //
 // While the panel is closed its toggles take no presses: a toggle that cannot be seen cannot
 // be pressed by a tap near the gear.
@@ -13,7 +12,6 @@
 #include "engine/scene/component.hpp"
 
 namespace engine {
-class Haptics;
 namespace ui {
 class Button;
 class Image;
@@ -26,11 +24,9 @@ class SettingsUI : public engine::Component {
   public:
     static constexpr float kFadeTime = 0.2f;
 
-    explicit SettingsUI(engine::Haptics& haptics) : haptics_(haptics) {}
-
     void Start() override;
 
-    // Shows the saved state on the toggles and sets the haptics switch from it.
+    // Shows the saved state on the toggles.
     void Init();
     void OnClickOnSettings();
     void OnSoundClick();
@@ -56,7 +52,6 @@ class SettingsUI : public engine::Component {
     void SetAlpha(float alpha);
     void SetTogglesTakePresses(bool on);
 
-    engine::Haptics& haptics_;
     bool settingsOpened = false;
 };
 

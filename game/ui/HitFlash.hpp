@@ -16,7 +16,7 @@ namespace game {
 
 class HitFlash : public engine::Component {
   public:
-    static constexpr float kPeak = 0.4f;
+    static constexpr float kPeak = 0.75f;
     static constexpr float kFade = 0.3f;
 
     // The first one created; nothing once it is destroyed.

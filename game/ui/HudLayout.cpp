@@ -96,13 +96,14 @@ engine::GameObject& BuildHoldToMoveHint(engine::GameObject& hud) {
 }
 
 HitFlash& BuildHitFlash(engine::GameObject& hud) {
+    constexpr engine::Color kFlashRed = engine::Color::Rgb(255, 25, 35);
     engine::GameObject& holder = Element(hud, "HitFlash", Fill());
     auto& flash = holder.AddComponent<HitFlash>();
-    // Red all over, deepest at the edges, so the hero in the middle stays in sight.
+    // Clear in the middle, deepest red at the edges, so the hero stays in sight.
     const engine::Sprite vignette =
-        engine::Sprite::Gradient(engine::Color::Rgb(255, 255, 255, 90), engine::Color::White(),
+        engine::Sprite::Gradient(engine::Color::Rgb(255, 255, 255, 0), engine::Color::White(),
                                  engine::GradientDirection::Radial, 128);
-    engine::ui::Image& overlay = Picture(holder, "HitFlashImage", Fill(), vignette, colors::kRed);
+    engine::ui::Image& overlay = Picture(holder, "HitFlashImage", Fill(), vignette, kFlashRed);
     overlay.gameObject().SetActive(false);
     flash.overlay = &overlay;
     return flash;

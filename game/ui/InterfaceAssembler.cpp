@@ -32,7 +32,7 @@ HudObjects AssembleHud(engine::GameObject& canvas, const HudServices& services) 
     // Back to front: what is drawn later lies on top and takes the press first.
     engine::GameObject& hint = BuildHoldToMoveHint(hud);
     menu.holdToMoveTutorial = &hint;
-    // Over the scene, under every piece of the HUD, so the flash never hides a number.
+    // Over the scene, under the HUD's own pieces, so the flash never hides a control.
     BuildHitFlash(hud);
 
     out.upgradesObj = &Element(hud, "UpgradesOBJ",

@@ -2,8 +2,8 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/image.hpp"
-#include "game/meta/MetaWidgets.hpp"
 #include "game/ui/HeroPortrait.hpp"
+#include "game/ui/UiKit.hpp"
 
 namespace game {
 
@@ -14,10 +14,10 @@ void HeroPictureView::Show(const HeroPicture& picture) {
 
 HeroPictureView& BuildHeroPictureView(engine::GameObject& parent, std::string name,
                                       const HeroPicture& picture, float inset) {
-    engine::GameObject& o = meta_ui::Fill(parent, std::move(name), inset);
+    engine::GameObject& o = ui_kit::Element(parent, name, ui_kit::Fill(engine::Vec4{inset}));
     auto& portrait = o.AddComponent<HeroPictureView>();
-    portrait.image = &meta_ui::AddImage(o, HeroPortrait(picture.hero, picture.skin),
-                                        engine::Color::White(), false);
+    portrait.image = &ui_kit::AddImage(o, HeroPortrait(picture.hero, picture.skin),
+                                       engine::Color::White(), false);
     portrait.Show(picture);
     return portrait;
 }

@@ -8,6 +8,10 @@
 
 namespace game::meta_ui {
 
+using ui_kit::AddImage;
+using ui_kit::AddText;
+using ui_kit::Element;
+
 namespace {
 constexpr float kShadowDrop = 3.0f; // units the shadow sits below and right of its label
 } // namespace
@@ -20,45 +24,13 @@ engine::Sprite VideoSprite() {
     return engine::Sprite::Icon("play", 96);
 }
 
-engine::GameObject& Place(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
-                          engine::Vec2 position, engine::Vec2 size) {
-    engine::GameObject& o = parent.AddChild(std::move(name));
-    auto& rect = engine::ui::RectOf(o);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return o;
-}
-
-engine::GameObject& Fill(engine::GameObject& parent, std::string name, float inset) {
-    engine::GameObject& o = parent.AddChild(std::move(name));
-    auto& rect = engine::ui::RectOf(o);
-    rect.Stretch();
-    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
-    return o;
-}
-
-engine::ui::Image& AddImage(engine::GameObject& object, engine::Sprite sprite, engine::Color color,
-                            bool takesPointer) {
-    auto& image = object.AddComponent<engine::ui::Image>(std::move(sprite), color);
-    image.SetRaycastTarget(takesPointer);
-    return image;
-}
-
-engine::ui::Text& AddText(engine::GameObject& object, std::string text, float fontSize,
-                          engine::Color color) {
-    auto& label = object.AddComponent<engine::ui::Text>(std::move(text), fontSize);
-    label.SetColor(color);
-    return label;
-}
-
 LabelPair ShadowedLabel(engine::GameObject& parent, const std::string& name,
                         const std::string& name1, std::string text, float fontSize) {
     LabelPair pair;
-    engine::GameObject& shadow = Fill(parent, name1);
+    engine::GameObject& shadow = Element(parent, name1, ui_kit::Fill());
     shadow.transform().SetLocalPosition({kShadowDrop, -kShadowDrop, 0.0f});
     pair.shadow = &AddText(shadow, text, fontSize, kShadow);
-    pair.label = &AddText(Fill(parent, name), std::move(text), fontSize);
+    pair.label = &AddText(Element(parent, name, ui_kit::Fill()), std::move(text), fontSize, kText);
     return pair;
 }
 
@@ -68,7 +40,7 @@ void Caption(engine::GameObject& parent, const std::string& name, std::string te
 }
 
 engine::ui::Button& AddRoundButton(engine::GameObject& object, engine::Color color) {
-    AddImage(object, engine::Sprite::RoundedRect(22.0f, 96), color)
+    AddImage(object, engine::Sprite::RoundedRect(22.0f, 96), color, true)
         .SetType(engine::ui::ImageType::Sliced);
     auto& button = object.AddComponent<engine::ui::Button>();
     button.SetColors({.normal = engine::Color::White(),

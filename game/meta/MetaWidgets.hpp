@@ -1,11 +1,13 @@
 #pragma once
-// Small builders for the progression subsystem's interface (the upgrade panel, the HUD's store
-// button, the store screen): placed elements, labels with a drop shadow that keeps them
-// readable over the 3D scene, and the look shared by their buttons.
+// The progression subsystem's own look (the upgrade panel, the HUD's store button, the store
+// screen), on the interface's kit (UiKit.hpp places the elements and puts pictures and labels on
+// them): its colours and pay icons, labels with a drop shadow that keeps them readable over the
+// 3D scene, and the look shared by its buttons.
 
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/sprite.hpp"
+#include "game/ui/UiKit.hpp"
 
 #include <string>
 
@@ -35,18 +37,6 @@ inline constexpr engine::Color kVideo = engine::Color::White();
 // The pay icons: the currency (a diamond) and a rewarded video (a play sign).
 engine::Sprite CurrencySprite();
 engine::Sprite VideoSprite();
-
-// A child laid out in `parent`: anchored at one point (fractions of the parent), its centre
-// `position` units from there, `size` units big.
-engine::GameObject& Place(engine::GameObject& parent, std::string name, engine::Vec2 anchor,
-                          engine::Vec2 position, engine::Vec2 size);
-// A child covering `parent`, inset by `inset` units on every side.
-engine::GameObject& Fill(engine::GameObject& parent, std::string name, float inset = 0.0f);
-
-engine::ui::Image& AddImage(engine::GameObject& object, engine::Sprite sprite,
-                            engine::Color color = engine::Color::White(), bool takesPointer = true);
-engine::ui::Text& AddText(engine::GameObject& object, std::string text, float fontSize,
-                          engine::Color color = kText);
 
 // A label and its shadow filling `parent`: the shadow `name1` (drawn first, a little lower),
 // then `name` on top. Both are returned so a component can keep them in step.

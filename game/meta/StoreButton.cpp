@@ -9,10 +9,11 @@ namespace game {
 
 engine::ui::Button& BuildStoreButton(engine::GameObject& storeButton) {
     using namespace meta_ui;
+    using namespace ui_kit;
     engine::ui::Button& button = AddRoundButton(storeButton, kStore);
-    AddImage(Place(storeButton, "StoreIcon", {0.5f, 0.5f}, {0.0f, 14.0f}, {54.0f, 54.0f}),
+    AddImage(Element(storeButton, "StoreIcon", At({0.5f, 0.5f}, {0.0f, 14.0f}, {54.0f, 54.0f})),
              engine::Sprite::Icon("star", 96), kText, false);
-    Caption(Place(storeButton, "StoreCaption", {0.5f, 0.0f}, {0.0f, 22.0f}, {130.0f, 34.0f}),
+    Caption(Element(storeButton, "StoreCaption", At({0.5f, 0.0f}, {0.0f, 22.0f}, {130.0f, 34.0f})),
             "StoreCaptionText", "SKINS", 24.0f);
     button.onClick.Add(
         [] {

@@ -21,6 +21,7 @@ namespace game {
 namespace {
 
 using namespace meta_ui;
+using namespace ui_kit;
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
@@ -45,15 +46,15 @@ struct SkinPicture {
 SkinPicture Picture(GameObject& canvas, const std::string& button, const std::string& outline,
                     const std::string& image, float x, const char* caption, SkinType skin) {
     SkinPicture out;
-    GameObject& o = Place(canvas, button, {0.5f, 0.0f}, {x, kPicturesY}, Vec2(kPictureSize));
+    GameObject& o = Element(canvas, button, At({0.5f, 0.0f}, {x, kPicturesY}, Vec2(kPictureSize)));
     out.button = &AddRoundButton(o, kCard);
-    GameObject& frame = Fill(o, outline, -7.0f);
+    GameObject& frame = Element(o, outline, Fill(engine::Vec4{-7.0f}));
     AddImage(frame, engine::Sprite::RoundedRect(26.0f, 96), kOutline, false)
         .SetType(engine::ui::ImageType::Sliced);
     out.outline = &frame;
     out.portrait =
         &BuildHeroPictureView(o, image, HeroPictureOf(CharacterType::Duskren, skin), 9.0f);
-    Caption(Place(o, button + "Caption", {0.5f, 0.0f}, {0.0f, -28.0f}, {200.0f, 36.0f}),
+    Caption(Element(o, button + "Caption", At({0.5f, 0.0f}, {0.0f, -28.0f}, {200.0f, 36.0f})),
             button + "CaptionText", caption, 26.0f);
     return out;
 }
@@ -62,11 +63,11 @@ SkinPicture Picture(GameObject& canvas, const std::string& button, const std::st
 engine::ui::Text& Action(GameObject& canvas, const std::string& name, const std::string& label,
                          float x, Color color, engine::Sprite icon, Color iconColor,
                          engine::ui::Button*& button) {
-    GameObject& o = Place(canvas, name, {0.5f, 0.0f}, {x, kActionsY}, kActionSize);
+    GameObject& o = Element(canvas, name, At({0.5f, 0.0f}, {x, kActionsY}, kActionSize));
     button = &AddRoundButton(o, color);
-    AddImage(Place(o, name + "Icon", {0.5f, 0.5f}, {-92.0f, 0.0f}, {62.0f, 62.0f}), std::move(icon),
-             iconColor, false);
-    return AddText(Place(o, label, {0.5f, 0.5f}, {34.0f, 0.0f}, {200.0f, 90.0f}), "", 46.0f);
+    AddImage(Element(o, name + "Icon", At({0.5f, 0.5f}, {-92.0f, 0.0f}, {62.0f, 62.0f})),
+             std::move(icon), iconColor, false);
+    return AddText(Element(o, label, At({0.5f, 0.5f}, {34.0f, 0.0f}, {200.0f, 90.0f})), "", 46.0f);
 }
 
 } // namespace
@@ -77,37 +78,41 @@ StoreCanvasParts BuildStoreCanvas(engine::Scene& scene, engine::AdService& ads) 
     canvas.AddComponent<engine::ui::Canvas>();
     out.canvas = &canvas;
     // Takes the presses that land on no control: the store has no play area.
-    AddImage(Fill(canvas, "StoreBackdrop"), engine::Sprite::Plain(), Color::Clear());
+    AddImage(Element(canvas, "StoreBackdrop", Fill()), engine::Sprite::Plain(), Color::Clear(),
+             true);
 
-    GameObject& quit = Place(canvas, "QuitButton", {0.0f, 1.0f}, {74.0f, -74.0f}, {100.0f, 100.0f});
+    GameObject& quit =
+        Element(canvas, "QuitButton", At({0.0f, 1.0f}, {74.0f, -74.0f}, {100.0f, 100.0f}));
     out.quit = &AddRoundButton(quit, kQuit);
-    AddImage(Place(quit, "QuitIcon", {0.5f, 0.5f}, {0.0f, 0.0f}, {50.0f, 50.0f}),
+    AddImage(Element(quit, "QuitIcon", At({0.5f, 0.5f}, {0.0f, 0.0f}, {50.0f, 50.0f})),
              engine::Sprite::Icon("cross", 96), kText, false);
 
     // The hero row hangs from a line 80 units below the top (below the quit control): a
     // button's local y is its place.
-    GameObject& row = Place(canvas, "HeroRow", {0.5f, 1.0f}, {0.0f, -80.0f}, {720.0f, 0.0f});
+    GameObject& row = Element(canvas, "HeroRow", At({0.5f, 1.0f}, {0.0f, -80.0f}, {720.0f, 0.0f}));
     auto& heroRow = row.AddComponent<StoreButtonController>();
     auto& mover = row.AddComponent<StoreButtonsMover>();
     for (int i = 0; i < kHeroes; ++i) {
         const CharacterType hero = CharacterSwitcher::ConvertIntToCharacter(i);
         const float x = (static_cast<float>(i) - (kHeroes - 1) / 2.0f) * kHeroSpacing;
-        GameObject& o = Place(row, std::string(CharacterName(hero)) + "Button", {0.5f, 0.5f},
-                              {x, StoreButtonController::kAvailableY}, kHeroButtonSize);
+        GameObject& o =
+            Element(row, std::string(CharacterName(hero)) + "Button",
+                    At({0.5f, 0.5f}, {x, StoreButtonController::kAvailableY}, kHeroButtonSize));
         engine::ui::Button& button = AddRoundButton(o, kCard);
         // The selected hero's button is not greyed: it stands raised instead, and a locked
         // hero's shows its lock.
         button.SetColors({.normal = Color::White(),
                           .pressed = Color::Rgb(205, 205, 205),
                           .disabled = Color::White()});
-        GameObject& picture = Place(o, "Picture", {0.5f, 1.0f}, {0.0f, -44.0f}, {80.0f, 80.0f});
+        GameObject& picture =
+            Element(o, "Picture", At({0.5f, 1.0f}, {0.0f, -44.0f}, {80.0f, 80.0f}));
         BuildHeroPictureView(picture, "Portrait", HeroPictureOf(hero, SkinType::FreeSkin));
-        AddText(Place(o, "Name", {0.5f, 0.0f}, {0.0f, 16.0f}, {96.0f, 26.0f}),
+        AddText(Element(o, "Name", At({0.5f, 0.0f}, {0.0f, 16.0f}, {96.0f, 26.0f})),
                 std::string(HeroDisplayName(hero)), 15.0f);
-        GameObject& lock = Place(o, "Lock", {0.5f, 1.0f}, {0.0f, -44.0f}, {80.0f, 80.0f});
+        GameObject& lock = Element(o, "Lock", At({0.5f, 1.0f}, {0.0f, -44.0f}, {80.0f, 80.0f}));
         AddImage(lock, engine::Sprite::RoundedRect(18.0f, 96), Color::Rgb(10, 12, 24, 170), false)
             .SetType(engine::ui::ImageType::Sliced);
-        AddImage(Place(lock, "LockIcon", {0.5f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f}),
+        AddImage(Element(lock, "LockIcon", At({0.5f, 0.5f}, {0.0f, 0.0f}, {46.0f, 46.0f})),
                  engine::Sprite::Icon("lock", 96), kText, false);
         heroRow.Buttons.emplace_back(&button);
         heroRow.Locks.emplace_back(&lock);

@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 using namespace meta_ui;
+using namespace ui_kit;
 using engine::GameObject;
 
 struct CardParts {
@@ -31,30 +32,30 @@ CardParts Card(GameObject& panel, int index, const std::string& field, const cha
     auto& rect = engine::ui::RectOf(card);
     rect.SetAnchors({index / 3.0f, 0.0f}, {(index + 1) / 3.0f, 1.0f});
     rect.SetSizeDelta({-14.0f, 0.0f});
-    AddImage(card, engine::Sprite::RoundedRect(24.0f, 96), kCard)
+    AddImage(card, engine::Sprite::RoundedRect(24.0f, 96), kCard, true)
         .SetType(engine::ui::ImageType::Sliced);
 
-    Caption(Place(card, field + "Title", {0.5f, 1.0f}, {0.0f, -30.0f}, {210.0f, 40.0f}),
+    Caption(Element(card, field + "Title", At({0.5f, 1.0f}, {0.0f, -30.0f}, {210.0f, 40.0f})),
             field + "TitleText", title, 28.0f);
-    AddImage(Place(card, field + "Icon", {0.5f, 1.0f}, {0.0f, -82.0f}, {56.0f, 56.0f}),
+    AddImage(Element(card, field + "Icon", At({0.5f, 1.0f}, {0.0f, -82.0f}, {56.0f, 56.0f})),
              engine::Sprite::Icon(iconName, 96), kText, false);
 
     CardParts parts{};
-    const LabelPair level =
-        ShadowedLabel(Place(card, field + "Level", {0.5f, 1.0f}, {0.0f, -134.0f}, {210.0f, 36.0f}),
-                      field + "LVL", field + "LVL1", "Level 0", 28.0f);
+    const LabelPair level = ShadowedLabel(
+        Element(card, field + "Level", At({0.5f, 1.0f}, {0.0f, -134.0f}, {210.0f, 36.0f})),
+        field + "LVL", field + "LVL1", "Level 0", 28.0f);
     parts.lvl = level.label;
     parts.lvl1 = level.shadow;
 
     GameObject& button =
-        Place(card, field + "Button", {0.5f, 0.0f}, {0.0f, 52.0f}, {184.0f, 78.0f});
+        Element(card, field + "Button", At({0.5f, 0.0f}, {0.0f, 52.0f}, {184.0f, 78.0f}));
     parts.button = &AddRoundButton(button, kBuy);
     parts.icon = &AddImage(
-        Place(button, field + "BuyTypeImage", {0.5f, 0.5f}, {-64.0f, 0.0f}, {44.0f, 44.0f}),
+        Element(button, field + "BuyTypeImage", At({0.5f, 0.5f}, {-64.0f, 0.0f}, {44.0f, 44.0f})),
         CurrencySprite(), kCurrency, false);
-    const LabelPair price =
-        ShadowedLabel(Place(button, field + "Price", {0.5f, 0.5f}, {20.0f, 0.0f}, {140.0f, 64.0f}),
-                      field + "Sum", field + "Sum1", "10", 31.0f);
+    const LabelPair price = ShadowedLabel(
+        Element(button, field + "Price", At({0.5f, 0.5f}, {20.0f, 0.0f}, {140.0f, 64.0f})),
+        field + "Sum", field + "Sum1", "10", 31.0f);
     parts.sum = price.label;
     parts.sum1 = price.shadow;
     return parts;

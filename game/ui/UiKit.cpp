@@ -49,10 +49,23 @@ engine::GameObject& Element(engine::GameObject& parent, const std::string& name,
     return o;
 }
 
+engine::ui::Image& AddImage(engine::GameObject& object, engine::Sprite sprite, Color color,
+                            bool takesPointer) {
+    auto& image = object.AddComponent<engine::ui::Image>(std::move(sprite), color);
+    image.SetRaycastTarget(takesPointer);
+    return image;
+}
+
+engine::ui::Text& AddText(engine::GameObject& object, std::string text, float fontSize,
+                          Color color) {
+    auto& label = object.AddComponent<engine::ui::Text>(std::move(text), fontSize);
+    label.SetColor(color);
+    return label;
+}
+
 engine::ui::Image& Picture(engine::GameObject& parent, const std::string& name, const Place& place,
                            const engine::Sprite& sprite, Color color, bool takesPointer) {
-    auto& image = Element(parent, name, place).AddComponent<engine::ui::Image>(sprite, color);
-    image.SetRaycastTarget(takesPointer);
+    auto& image = AddImage(Element(parent, name, place), sprite, color, takesPointer);
     if (sprite.shape == engine::SpriteShape::RoundedRect)
         image.SetType(engine::ui::ImageType::Sliced);
     return image;
@@ -60,9 +73,7 @@ engine::ui::Image& Picture(engine::GameObject& parent, const std::string& name, 
 
 engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, const Place& place,
                         const std::string& text, float fontSize, Color color) {
-    auto& label = Element(parent, name, place).AddComponent<engine::ui::Text>(text, fontSize);
-    label.SetColor(color);
-    return label;
+    return AddText(Element(parent, name, place), text, fontSize, color);
 }
 
 namespace {

@@ -64,6 +64,13 @@ engine::Sprite CoinPicture();
 // An empty element.
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name,
                             const Place& place);
+// A picture or a label on an element already placed; a picture takes the pointer only when asked.
+engine::ui::Image& AddImage(engine::GameObject& object, engine::Sprite sprite,
+                            engine::Color color = engine::Color::White(),
+                            bool takesPointer = false);
+engine::ui::Text& AddText(engine::GameObject& object, std::string text, float fontSize,
+                          engine::Color color = colors::kText);
+
 // An element showing a picture; it takes the pointer only when asked.
 engine::ui::Image& Picture(engine::GameObject& parent, const std::string& name, const Place& place,
                            const engine::Sprite& sprite, engine::Color color,

@@ -4,21 +4,10 @@
 // them): its colours and pay icons, labels with a drop shadow that keeps them readable over the
 // 3D scene, and the look shared by its buttons.
 
-#include "engine/core/color.hpp"
-#include "engine/core/math.hpp"
-#include "engine/core/sprite.hpp"
+// UiKit declares the engine's interface classes used below.
 #include "game/ui/UiKit.hpp"
 
 #include <string>
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Button;
-class Image;
-class Text;
-} // namespace ui
-} // namespace engine
 
 namespace game::meta_ui {
 

@@ -63,6 +63,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     from.erase(it);
 
     parent_ = newParent;
+    transform_.Invalidate();
     Scene* target = newParent ? newParent->scene_ : scene_;
     if (newParent)
         newParent->children_.push_back(std::move(self));

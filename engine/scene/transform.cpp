@@ -12,10 +12,22 @@ Transform* Transform::parent() const {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.0f), localScale_);
-    if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+    if (!matrixKept_) {
+        const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) *
+                           glm::mat4_cast(localRotation_) * glm::scale(Mat4(1.0f), localScale_);
+        const Transform* p = parent();
+        worldMatrix_ = p ? p->localToWorldMatrix() * local : local;
+        matrixKept_ = true;
+    }
+    return worldMatrix_;
+}
+
+Mat4 Transform::worldToLocalMatrix() const {
+    if (!inverseKept_ || !matrixKept_) {
+        inverseMatrix_ = glm::inverse(localToWorldMatrix());
+        inverseKept_ = true;
+    }
+    return inverseMatrix_;
 }
 
 Vec3 Transform::position() const {
@@ -32,8 +44,12 @@ void Transform::SetPosition(const Vec3& world) {
 }
 
 Quat Transform::rotation() const {
-    if (const Transform* p = parent()) return glm::normalize(p->rotation() * localRotation_);
-    return localRotation_;
+    if (!rotationKept_) {
+        const Transform* p = parent();
+        worldRotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+        rotationKept_ = true;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quat& world) {
@@ -89,6 +105,13 @@ void Transform::SetWatcher(TransformWatcher* watcher) {
         CountInAncestors(delta);
     }
     watcher_ = watcher;
+}
+
+void Transform::Invalidate() {
+    if (!matrixKept_ && !rotationKept_) return;
+    matrixKept_ = inverseKept_ = rotationKept_ = false;
+    for (std::size_t i = 0; i < owner_.childCount(); ++i)
+        owner_.child(i).transform().Invalidate();
 }
 
 void Transform::NotifyWatchers() {

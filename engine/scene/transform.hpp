@@ -1,6 +1,8 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale relative to its parent.
-// World values are derived from the parent chain on demand.
+// World values are derived from the parent chain on demand and kept until a local value of this
+// transform or of an ancestor changes, or the parent does: a frame reads world placements far
+// more often than it changes them, and every read used to walk the whole chain.
 
 #include "engine/core/math.hpp"
 
@@ -66,7 +68,7 @@ class Transform {
     Vec3 up() const { return rotation() * kUp; }
 
     Mat4 localToWorldMatrix() const;
-    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Mat4 worldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
@@ -92,8 +94,12 @@ class Transform {
     friend class GameObject;
 
     void Changed() {
+        Invalidate();
         if (watchedInTree_ != 0) NotifyWatchers();
     }
+    // Drops the kept world values of this transform and its descendants. A descendant only
+    // keeps a value while its parent keeps it, so a transform with none kept stops the walk.
+    void Invalidate();
     void NotifyWatchers();
     // Adds delta to the watcher counts of every ancestor.
     void CountInAncestors(std::int64_t delta);
@@ -104,6 +110,13 @@ class Transform {
     Vec3 localScale_{1.0f};
     TransformWatcher* watcher_ = nullptr;
     std::uint32_t watchedInTree_ = 0; // watchers on this transform and its descendants
+    // Kept world values, computed exactly as the chain would compute them afresh.
+    mutable Mat4 worldMatrix_{1.0f};
+    mutable Mat4 inverseMatrix_{1.0f};
+    mutable Quat worldRotation_ = IdentityQuat();
+    mutable bool matrixKept_ = false;
+    mutable bool inverseKept_ = false; // only while matrixKept_
+    mutable bool rotationKept_ = false;
 };
 
 } // namespace engine

@@ -12,8 +12,10 @@ btDbvtNode* TriggerIndex::Insert(ColliderState& trigger, const btVector3& min,
 }
 
 void TriggerIndex::Update(btDbvtNode* leaf, const btVector3& min, const btVector3& max) {
+    // A volume that spins or bobs in place stays inside its leaf's box grown by the margin, and
+    // the tree is left alone; the exact test of each candidate makes the looser box harmless.
     btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-    tree_.update(leaf, volume);
+    tree_.update(leaf, volume, kLeafMargin);
 }
 
 void TriggerIndex::Remove(btDbvtNode* leaf) {

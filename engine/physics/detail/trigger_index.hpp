@@ -24,6 +24,8 @@ class TriggerIndex {
     int size() const { return count_; }
 
   private:
+    static constexpr btScalar kLeafMargin = 0.1f; // metres a leaf's box is grown when it moves
+
     mutable btDbvt tree_;
     mutable btAlignedObjectArray<const btDbvtNode*> stack_; // kept between queries: no allocation
     int count_ = 0;

@@ -3,9 +3,16 @@
 // session with its services, trace listener and main scene; no rendering), reported as seconds
 // of game time per second of wall time. Beside it, in the same run, the bare frame loop: a
 // runtime holding an empty scene stepping the same 1/60 s frames. Goal: 1,000 times real time.
-// Measured on a 15-core machine under load: 220 times real time (86 ms for the level's 18.5 s),
-// against 40,000 times for the bare loop: the goal is not met; the game's own frame (about
-// 90 us, bench/game's run frame) is the cost, the player's share of it is small.
+// Both figures are also given per second of this thread's CPU, which a loaded machine disturbs
+// less than the wall clock.
+// Measured on a 15-core machine under heavy load (load average about 40, builds running), the
+// RelWithDebInfo build, three runs each way: 210 to 280 times real time per CPU second (110 to
+// 160 per wall second), against 140 to 195 (90 to 110) before world placements were kept
+// between reads and trigger volumes stopped re-entering their tree on every move; the bare loop
+// 15,000 to 33,000. The goal is not met: the level's physics (the hero's and the enemy's
+// puppets, 22 bodies and 20 joints solved every step, and the hero's mover sweeps) is about half
+// of what is left, the pieces' spin and bob (routines and tweens) and the animators most of the
+// rest.
 //
 // Run: cmake --preset bench && cmake --build --preset bench && build/bench/bench/app/bench_app
 
@@ -21,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -83,8 +91,16 @@ double Since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Seconds of CPU this thread has used: on a loaded machine the wall clock also counts the time
+// other programs held the core.
+double ThreadCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_Autoplay_FirstLevelToTheFinish(benchmark::State& state) {
-    double gameSeconds = 0.0, wallSeconds = 0.0;
+    double gameSeconds = 0.0, wallSeconds = 0.0, cpuSeconds = 0.0;
     std::int64_t levels = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,15 +109,18 @@ void BM_Autoplay_FirstLevelToTheFinish(benchmark::State& state) {
         state.ResumeTiming();
         // Only the frames played count, not the session made for them.
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         while (level.Frame()) {
         }
         wallSeconds += Since(start);
+        cpuSeconds += ThreadCpuSeconds() - cpuStart;
         state.PauseTiming();
         gameSeconds += level.session->runtime().time().GameTime() - from;
         ++levels;
         state.ResumeTiming();
     }
     state.counters["game_s_per_wall_s"] = Speed(gameSeconds, wallSeconds);
+    state.counters["game_s_per_cpu_s"] = Speed(gameSeconds, cpuSeconds);
     state.counters["levels"] = static_cast<double>(levels);
 }
 BENCHMARK(BM_Autoplay_FirstLevelToTheFinish)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -113,9 +132,12 @@ void BM_Autoplay_BaselineBareFrameLoop(benchmark::State& state) {
     rt.LoadSceneNow(0);
     const double from = rt.time().GameTime();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     for (auto _ : state)
         rt.Step();
+    const double cpu = ThreadCpuSeconds() - cpuStart;
     state.counters["game_s_per_wall_s"] = Speed(rt.time().GameTime() - from, Since(start));
+    state.counters["game_s_per_cpu_s"] = Speed(rt.time().GameTime() - from, cpu);
 }
 BENCHMARK(BM_Autoplay_BaselineBareFrameLoop)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -24,12 +24,7 @@ void BM_BattleFrame_EnemyFlying(benchmark::State& state) {
     const game::level::LevelDefinition level = *load.level;
     auto game = std::make_unique<bench::FlyingEnemy>(level);
     for (auto _ : state) {
-        if (!game->Flying()) {
-            state.PauseTiming();
-            game.reset();
-            game = std::make_unique<bench::FlyingEnemy>(level);
-            state.ResumeTiming();
-        }
+        bench::KeepFlying(state, game, level);
         game->rt.Step();
     }
     state.SetLabel(file.filename().string());

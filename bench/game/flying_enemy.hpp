@@ -10,6 +10,8 @@
 #include "game/battle/EnemyBattleController.hpp"
 #include "game/core/GameC.hpp"
 
+#include <benchmark/benchmark.h>
+#include <memory>
 #include <stdexcept>
 
 namespace bench {
@@ -55,5 +57,15 @@ struct FlyingEnemy : LevelGame {
                glm::length(hips->velocity()) > 0.5f;
     }
 };
+
+// Before a frame: a new game, timing paused, once the enemy has come to rest.
+inline void KeepFlying(benchmark::State& state, std::unique_ptr<FlyingEnemy>& game,
+                       const game::level::LevelDefinition& level) {
+    if (game->Flying()) return;
+    state.PauseTiming();
+    game.reset(); // first: the next game opens the same scratch profile
+    game = std::make_unique<FlyingEnemy>(level);
+    state.ResumeTiming();
+}
 
 } // namespace bench

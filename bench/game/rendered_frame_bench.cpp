@@ -61,13 +61,7 @@ void BM_RenderedFrame_Run(benchmark::State& state) {
     auto game = std::make_unique<bench::RunningGame>(level);
     drawer.Draw(game->rt); // uploads meshes, fills the atlas
     for (auto _ : state) {
-        if (!game->KeepOneInFlight()) {
-            state.PauseTiming();
-            game.reset(); // first: the next game opens the same scratch profile
-            game = std::make_unique<bench::RunningGame>(level);
-            game->KeepOneInFlight();
-            state.ResumeTiming();
-        }
+        bench::KeepRunning(state, game, level);
         drawer.Draw(game->rt);
     }
     drawer.Report(state);
@@ -85,12 +79,7 @@ void BM_RenderedFrame_Battle(benchmark::State& state) {
     auto game = std::make_unique<bench::FlyingEnemy>(level);
     drawer.Draw(game->rt);
     for (auto _ : state) {
-        if (!game->Flying()) {
-            state.PauseTiming();
-            game.reset();
-            game = std::make_unique<bench::FlyingEnemy>(level);
-            state.ResumeTiming();
-        }
+        bench::KeepFlying(state, game, level);
         drawer.Draw(game->rt);
     }
     drawer.Report(state);

@@ -28,13 +28,7 @@ void RunFrames(benchmark::State& state, int contentFactor) {
     auto game = std::make_unique<bench::RunningGame>(level);
     std::size_t pieces = game->pieces.size();
     for (auto _ : state) {
-        if (!game->KeepOneInFlight()) {
-            state.PauseTiming();
-            game.reset();
-            game = std::make_unique<bench::RunningGame>(level);
-            game->KeepOneInFlight();
-            state.ResumeTiming();
-        }
+        bench::KeepRunning(state, game, level);
         game->rt.Step();
     }
     state.counters["pieces"] = static_cast<double>(pieces);

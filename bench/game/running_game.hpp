@@ -11,7 +11,9 @@
 #include "game/run/Snapable.hpp"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -80,5 +82,16 @@ struct RunningGame : LevelGame {
         return true;
     }
 };
+
+// Before a frame: a new game, timing paused, once the run is near its end or out of pieces.
+inline void KeepRunning(benchmark::State& state, std::unique_ptr<RunningGame>& game,
+                        const game::level::LevelDefinition& level) {
+    if (game->KeepOneInFlight()) return;
+    state.PauseTiming();
+    game.reset(); // first: the next game opens the same scratch profile
+    game = std::make_unique<RunningGame>(level);
+    game->KeepOneInFlight();
+    state.ResumeTiming();
+}
 
 } // namespace bench

@@ -29,6 +29,7 @@
 #include "game/run/TrackCoin.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace game {
@@ -54,6 +55,7 @@ constexpr float kCoinRadius = 0.7f;
 // hero crosses the bend.
 constexpr float kTurnLead = 6.0f;
 constexpr float kTurnVolumeHeight = 3.0f;
+constexpr float kSteepestBendCos = 0.2f; // a bend near square is reached from the side anyway
 
 engine::BoxCollider& AddSolid(GameObject& o, engine::Vec3 center, engine::Vec3 size) {
     auto& box = o.AddComponent<engine::BoxCollider>(size);
@@ -75,6 +77,17 @@ void AddBlock(GameObject& under, const level::Block& block,
               const content::ContentCatalogue& content) {
     content.Build(ContentKind::Block, block.shape, under,
                   {.offset = block.offset, .size = block.size, .color = block.color});
+}
+
+// A bent section's turn trigger is turned with it: it is made wide enough to reach across the
+// whole straight track before it, where the hero comes from, so a hero by an edge meets it too.
+float TurnVolumeWidth(const level::Track& track, std::size_t i) {
+    const level::TrackSection& s = track.sections[i];
+    if (s.heading == 0.0f) return s.width;
+    const float approach = i > 0 ? track.sections[i - 1].width : s.width;
+    const float bend = glm::radians(std::abs(s.heading));
+    return std::max(s.width, (approach + 2.0f * kTurnLead * std::sin(bend)) /
+                                 std::max(std::cos(bend), kSteepestBendCos));
 }
 
 TrackSections BuildTrack(GameObject& level, const level::Track& track) {
@@ -100,7 +113,8 @@ TrackSections BuildTrack(GameObject& level, const level::Track& track) {
             turn.deltaTimeToRot = s.turnTime;
             turn.Ease = s.turnEase;
             turn.TrackRoot = &root;
-            AddVolume(section, {s.width, kTurnVolumeHeight, 1.0f}, kTurnVolumeHeight / 2.0f)
+            AddVolume(section, {TurnVolumeWidth(track, i), kTurnVolumeHeight, 1.0f},
+                      kTurnVolumeHeight / 2.0f)
                 .SetCenter({0.0f, kTurnVolumeHeight / 2.0f, -kTurnLead});
             previousTurn = &turn;
         }

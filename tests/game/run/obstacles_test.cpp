@@ -6,6 +6,7 @@
 #include "engine/camera/camera.hpp"
 #include "engine/camera/camera_brain.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "game/run/GatesController.hpp"
@@ -252,6 +253,27 @@ TEST(LevelRotator, TurnsToItsAngleCarryingTheNextSectionsThenLetsThemGo) {
     t.Seconds(0.6);
     EXPECT_NEAR(yaw(bent), 45.0f, 0.01f);
     EXPECT_NEAR(yaw(next), 0.0f, 0.01f);
+}
+
+TEST(LevelRotator, ABentSectionsTriggerReachesAcrossTheWholeTrackBeforeIt) {
+    // Turned with its section, a trigger only as wide as the track missed a hero by the edge on
+    // the bend's outer side, which then ran off the track.
+    test::RunWorld t(kTurnLevel);
+    engine::GameObject& bent = t.Object("Track/Section0/Section1");
+    const auto* volume = bent.GetComponent<engine::BoxCollider>();
+    ASSERT_NE(volume, nullptr);
+    const engine::Transform& frame = bent.transform();
+    // Where the trigger crosses each line a hero can run along the straight section before it.
+    for (const float x : {-6.5f, 0.0f, 6.5f}) {
+        bool met = false;
+        for (float z = 35.0f; z < 50.0f && !met; z += 0.1f) {
+            const engine::Vec3 local = frame.InverseTransformPoint({x, 1.0f, z}) - volume->center();
+            const engine::Vec3 half = volume->size() / 2.0f;
+            met = std::abs(local.x) <= half.x && std::abs(local.y) <= half.y &&
+                  std::abs(local.z) <= half.z;
+        }
+        EXPECT_TRUE(met) << "a hero at x " << x << " never meets the turn";
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/time/time.hpp"
 #include "engine/ui/interface.hpp"
 #include "game/core/GameC.hpp"
+#include "game/run/MoveByPointer.hpp"
 #include "game/run/OBSTCLMover.hpp"
 #include "game/run/OBTSCLRotator.hpp"
 #include "game/run/PlayerData.hpp"
@@ -29,10 +30,20 @@ using Touch = engine::PointerEvent::Phase;
 constexpr double kCoverLifts = 0.5;
 // Where the finger goes down: the play area, clear of the bottom panel and the top bar.
 constexpr engine::Vec2 kPressAt{0.5f, 0.5f};
-// A finger moves the pointer at most this fast sideways (world units a second).
-constexpr float kMostSteer = 14.0f;
-// How far past the hero's sideways error the pointer is put.
-constexpr float kLead = 2.5f;
+// A finger moves the pointer at most this fast sideways (world units a second): a brisk swipe.
+constexpr float kMostSteer = 30.0f;
+// Steering: the sideways error closed per second, the share of the hero's speed it may go
+// sideways, how far the heading asked for leads the one the hero has, its largest angle.
+constexpr float kSteerGain = 5.0f;
+constexpr float kMostSideways = 0.9f;
+constexpr float kLagLead = 1.0f;
+constexpr float kMostHeading = 1.35f; // radians
+// The pointer is kept this far inside its reach.
+constexpr float kLaneMargin = 0.3f;
+// And this far from the middle of a track edge (its half thickness, the hero's half width and
+// a little room).
+constexpr float kEdgeRoom = 1.4f;
+constexpr float kStraight = 0.999f; // the cosine of an edge's angle to the run
 // Let go this far before the finish line: the hero walks on over it.
 constexpr float kReleaseBefore = 4.0f;
 // About six battle taps a second, as a quick player does.
@@ -91,6 +102,24 @@ void AddObstacle(const engine::GameObject& o, engine::Vec3 heroAt, engine::Vec3 
             items.push_back({TrackItem::Kind::Obstacle, glm::dot(at + shift - heroAt, forward),
                              glm::dot(at + shift - pointerAt, right), across, false});
     }
+}
+// The hero runs at its own speed towards the pointer, a few units behind it, and turns its
+// heading after it in a fifth of a second or so. The sideways speed wanted closes `error` in
+// about a fifth of a second; the heading it needs is pushed a little past, for the lag; the
+// pointer goes where that heading points. Sideways from the hero.
+float PointerFor(const engine::GameObject& hero, const engine::Transform& pointer, float error) {
+    const engine::Transform& h = hero.transform();
+    const engine::Vec3 forward = pointer.forward(), right = pointer.right();
+    const auto* mover = hero.GetComponent<game::MoveByPointer>();
+    const float speed = std::max(mover ? mover->speed : 10.0f, 1.0f);
+    const float behind = std::max(glm::dot(pointer.position() - h.position(), forward), 0.5f);
+    const float heading = std::atan2(glm::dot(h.forward(), right), glm::dot(h.forward(), forward));
+    const float sideways =
+        std::clamp(kSteerGain * error, -kMostSideways * speed, kMostSideways * speed);
+    const float wanted = std::asin(sideways / speed);
+    const float aim =
+        std::clamp(wanted + kLagLead * (wanted - heading), -kMostHeading, kMostHeading);
+    return behind * std::tan(aim);
 }
 } // namespace
 
@@ -165,6 +194,7 @@ engine::GameObject* AutoPlayer::Hero() const {
 
 void AutoPlayer::LookAtLevel() {
     seen_.clear();
+    walls_.clear();
     finish_ = nullptr;
     engine::GameObject* level = runtime_.Find("Level");
     if (!level) return;
@@ -186,7 +216,9 @@ void AutoPlayer::LookAtLevel() {
             // "Gate_<hero>_<side>"
             const std::string rest = name.substr(5);
             seen_.push_back({TrackItem::Kind::Gate, o, halfWidth, rest.substr(0, rest.find('_'))});
-        } else if (name == "Finish" && !finish_)
+        } else if ((name == "WallLeft" || name == "WallRight") && box)
+            walls_.push_back(o);
+        else if (name == "Finish" && !finish_)
             finish_ = o;
     }
 }
@@ -229,16 +261,43 @@ void AutoPlayer::Steer() {
     }
     const float dt = runtime_.time().DeltaTime();
     if (dt <= 0.0f) return;
-    const float most = kMostSteer * dt;
-    // The hero turns towards the pointer and lags it; the pointer is led past the line wanted,
-    // so the hero itself gets there in time.
     const float heroSide = glm::dot(heroAt - p.position(), right);
-    const float wanted = SteerTarget(items, heroSide);
-    const float step = std::clamp(heroSide + kLead * (wanted - heroSide), -most, most);
+    const Lane lane = SteerLane(p, heroAt);
+    const float wanted = SteerTarget(items, heroSide, lane);
+    const float step = std::clamp(PointerFor(*hero, p, wanted - heroSide) + heroSide,
+                                  -kMostSteer * dt, kMostSteer * dt);
     if (std::abs(step) < 1e-4f) return;
     // A drag moves the pointer by its pixels times the drag factor and the frame's duration.
     const float pixels = step / (game::PointerController::kDragFactor * dt);
     Pointer(Touch::Move, finger_ + engine::Vec2{pixels, 0.0f});
+}
+
+Lane AutoPlayer::SteerLane(const engine::Transform& p, engine::Vec3 heroAt) const {
+    const float px = glm::dot(p.position(), p.right());
+    Lane lane{game::PointerController::kMinX + kLaneMargin - px,
+              game::PointerController::kMaxX - kLaneMargin - px};
+    // Off the edges of the track, where a hero would only scrape along.
+    for (const auto& ref : walls_) {
+        const engine::GameObject* wall = ref.Get();
+        const auto* box = wall ? wall->GetComponent<engine::BoxCollider>() : nullptr;
+        if (!box || !wall->activeInHierarchy()) continue;
+        const engine::Transform& t = box->transform();
+        const engine::Vec3 centre = t.TransformPoint(box->center());
+        const engine::Vec3 along = t.TransformDirection({0, 0, 1});
+        const float halfLength = box->size().z * t.lossyScale().z / 2.0f;
+        // The edges of the straight stretch the hero is on: a bent section has its own elsewhere.
+        if (std::abs(glm::dot(heroAt - centre, along)) > halfLength ||
+            std::abs(glm::dot(along, p.forward())) < kStraight)
+            continue;
+        const float side = glm::dot(centre - p.position(), p.right());
+        const float heroSide = glm::dot(heroAt - p.position(), p.right());
+        if (wall->name() == "WallLeft" && side < heroSide)
+            lane.from = std::max(lane.from, side + kEdgeRoom);
+        else if (wall->name() == "WallRight" && side > heroSide)
+            lane.to = std::min(lane.to, side - kEdgeRoom);
+    }
+    lane.to = std::max(lane.to, lane.from);
+    return lane;
 }
 
 void AutoPlayer::NoteRun() {

@@ -21,6 +21,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 class Runtime;
 namespace ui {
 class Interface;
@@ -89,6 +90,9 @@ class AutoPlayer {
     void LookAtLevel();
     engine::GameObject* Hero() const;
     void Steer();
+    // Where the pointer may go, sideways from it: inside its own reach and off the edges of
+    // the track where the hero runs.
+    Lane SteerLane(const engine::Transform& pointer, engine::Vec3 heroAt) const;
     // How far in front of the hero the finish line is; none without one.
     std::optional<float> FinishAhead() const;
     void NoteRun();
@@ -118,6 +122,7 @@ class AutoPlayer {
     int levelNumber_ = 0;
 
     std::vector<Seen> seen_;
+    std::vector<engine::Ref<engine::GameObject>> walls_; // the track's edges
     engine::Ref<engine::GameObject> finish_;
     float finishStart_ = 0.0f;
     LevelSummary current_;

@@ -16,28 +16,58 @@ constexpr float kObstacleFrom = -1.5f; // still beside the hero
 constexpr float kObstacleTo = 12.0f;   // near enough to dodge
 constexpr float kClearance = 1.1f;     // the hero's half width and a little room
 constexpr float kCommitted = 7.0f;     // a wall this near is not crossed in front of
+// Sideways, a hero makes at most this much of its way ahead, and a piece is taken this far off.
+constexpr float kSideways = 0.9f;
+constexpr float kTakenOff = 1.2f;
+constexpr float kTakeOffMiddle = 0.7f;
+// A diamond is worth a detour only if the piece after it can still be had, with room to spare.
+constexpr float kDetourSideways = 0.6f;
+constexpr float kDetourSlack = 0.5f;
+
+struct Reach {
+    float heroSide = 0.0f;
+    bool limited = false; // only what the hero can still get to
+};
 
 std::optional<TrackItem> Nearest(std::span<const TrackItem> items, TrackItem::Kind kind,
-                                 float reach, bool ownGatesOnly = false) {
+                                 float reach, bool ownGatesOnly = false, Reach from = {}) {
     std::optional<TrackItem> best;
     for (const TrackItem& item : items) {
         if (item.kind != kind || item.ahead < kPassed || item.ahead > reach) continue;
         if (ownGatesOnly && !item.ownGate) continue;
+        if (from.limited &&
+            std::abs(item.side - from.heroSide) > kSideways * item.ahead + kTakenOff)
+            continue;
         if (!best || item.ahead < best->ahead) best = item;
     }
     return best;
 }
 } // namespace
 
-float SteerTarget(std::span<const TrackItem> items, float heroSide) {
+float SteerTarget(std::span<const TrackItem> items, float heroSide, Lane lane) {
     using Kind = TrackItem::Kind;
-    std::optional<TrackItem> goal = Nearest(items, Kind::Piece, kLookAhead);
-    if (const auto diamond = Nearest(items, Kind::Diamond, kDiamondReach))
-        if (!goal || diamond->ahead < goal->ahead - kDiamondLead) goal = diamond;
+    const Reach reach{heroSide, true};
+    std::optional<TrackItem> goal = Nearest(items, Kind::Piece, kLookAhead, false, reach);
+    if (const auto diamond = Nearest(items, Kind::Diamond, kDiamondReach, false, reach))
+        if (!goal || (diamond->ahead < goal->ahead - kDiamondLead &&
+                      std::abs(goal->side - diamond->side) <=
+                          kDetourSideways * (goal->ahead - diamond->ahead) + kDetourSlack))
+            goal = diamond;
     auto gate = Nearest(items, Kind::Gate, kLookAhead, true);
     if (!gate) gate = Nearest(items, Kind::Gate, kLookAhead);
     if (gate && (!goal || gate->ahead < goal->ahead)) goal = gate;
     float target = goal ? goal->side : 0.0f;
+    // A piece is taken a little off its middle: from the side of the one after it, the next
+    // swing is that much shorter.
+    if (goal && goal->kind == Kind::Piece) {
+        std::optional<TrackItem> after;
+        for (const TrackItem& item : items)
+            if (item.kind == Kind::Piece && item.ahead > goal->ahead && item.ahead <= kLookAhead &&
+                (!after || item.ahead < after->ahead))
+                after = item;
+        if (after) target += std::clamp(after->side - goal->side, -kTakeOffMiddle, kTakeOffMiddle);
+    }
+    target = std::clamp(target, lane.from, lane.to);
 
     // Out of every obstacle's way: blocks that touch make one wall, left on its side nearer
     // the line wanted; once a wall is close, on the hero's own side of it, as a path to the far
@@ -62,12 +92,15 @@ float SteerTarget(std::span<const TrackItem> items, float heroSide) {
         i = j;
         const bool close = wall.ahead < kCommitted;
         const bool heroLeft = heroSide <= wall.from, heroRight = heroSide >= wall.to;
-        if (close && heroLeft && target > wall.from) {
+        // A side past the lane's end is no way round.
+        const bool leftOpen = wall.from >= lane.from, rightOpen = wall.to <= lane.to;
+        if (close && heroLeft && leftOpen && target > wall.from) {
             target = wall.from;
-        } else if (close && heroRight && target < wall.to) {
+        } else if (close && heroRight && rightOpen && target < wall.to) {
             target = wall.to;
         } else if (target > wall.from && target < wall.to) {
-            target = target - wall.from < wall.to - target ? wall.from : wall.to;
+            const bool left = leftOpen && (!rightOpen || target - wall.from < wall.to - target);
+            target = left ? wall.from : wall.to;
         }
     }
     return target;

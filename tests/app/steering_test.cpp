@@ -24,9 +24,15 @@ struct SteerCase {
 TEST(Steering, ChoosesTheNextThingWorthHaving) {
     const SteerCase cases[] = {
         {"nothing ahead keeps the line", {}, 0.0f},
-        {"the nearest piece",
+        {"the nearest piece, taken on the side of the next",
          {SeenAhead(ItemKind::Piece, 12, 3), SeenAhead(ItemKind::Piece, 5, -2)},
-         -2.0f},
+         -2.0f + 0.7f},
+        {"a piece further to the side than ahead is let go for the next",
+         {SeenAhead(ItemKind::Piece, 3, 6), SeenAhead(ItemKind::Piece, 20, 1)},
+         1.0f},
+        {"a diamond that would cost the next piece is left",
+         {SeenAhead(ItemKind::Piece, 10, 4), SeenAhead(ItemKind::Diamond, 5, -2)},
+         4.0f},
         {"a piece already passed is not chased",
          {SeenAhead(ItemKind::Piece, -1, 4), SeenAhead(ItemKind::Piece, 0.1f, 4),
           SeenAhead(ItemKind::Piece, 8, 1)},
@@ -73,6 +79,17 @@ TEST(Steering, GoesRoundObstaclesOnTheSideNearerTheLineWanted) {
     };
     for (const SteerCase& c : cases)
         EXPECT_NEAR(SteerTarget(c.items), c.side, 1e-5f) << c.what;
+}
+
+TEST(Steering, PassesObstaclesOnASideThePointerReaches) {
+    const std::vector<TrackItem> wall{SeenAhead(ItemKind::Piece, 15, -0.5f),
+                                      SeenAhead(ItemKind::Obstacle, 9, 0, 3.0f)};
+    // The nearer side, unless the pointer cannot get past it there.
+    EXPECT_NEAR(SteerTarget(wall, 0.0f), -4.1f, 1e-5f);
+    EXPECT_NEAR(SteerTarget(wall, 0.0f, {-3.0f, 6.0f}), 4.1f, 1e-5f);
+    // A piece beyond the pointer's reach is steered for as far as it goes.
+    const std::vector<TrackItem> piece{SeenAhead(ItemKind::Piece, 10, -4.0f)};
+    EXPECT_NEAR(SteerTarget(piece, 0.0f, {-3.0f, 6.0f}), -3.0f, 1e-5f);
 }
 
 TEST(Steering, ANearWallIsNotCrossedInFrontOf) {

@@ -1,6 +1,9 @@
 #include "suitup_process.hpp"
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -86,7 +89,13 @@ TEST_F(Levels, ANumberTooLargeIsThatFilesOneLineAndTheCheckGoesOn) {
         << run.output;
     EXPECT_NE(run.output.find((levels / "03.json").string() + ": ok"), std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("3 level files, 1 with problems"), std::string::npos) << run.output;
+    const auto shipped =
+        std::distance(std::filesystem::directory_iterator(std::filesystem::path(SUITUP_SOURCE_DIR) /
+                                                          "assets" / "levels"),
+                      std::filesystem::directory_iterator{});
+    EXPECT_NE(run.output.find(std::to_string(shipped) + " level files, 1 with problems"),
+              std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("unexpected error"), std::string::npos) << run.output;
 }
 

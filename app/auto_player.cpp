@@ -60,6 +60,12 @@ constexpr double kFinishLimit = 60.0;
 constexpr double kBattleLimit = 60.0;
 constexpr double kScreenLimit = 60.0;
 constexpr int kBarWidth = 30;
+// A spinner's sweep is followed over the hero's crossing, this many steps of this many seconds
+// either side of the moment it arrives (its speed can change by a fifth), and the hero fills
+// this much of the track's length.
+constexpr int kCrossingSteps = 3;
+constexpr float kCrossingStep = 0.05f;
+constexpr float kHeroHalfDepth = 0.5f;
 
 bool StartsWith(const std::string& s, std::string_view prefix) {
     return s.starts_with(prefix);
@@ -70,11 +76,62 @@ void Collect(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
     for (std::size_t i = 0; i < o.childCount(); ++i)
         Collect(o.child(i), out);
 }
+// Where a block spinning about the vertical crosses the hero's way (sideways, in world units
+// along `right`) while the hero runs through it: the block is seen as a bar along its longer
+// axis, as thick as its shorter one, turned on to each moment of the crossing. None when it is
+// clear of the crossing the whole time.
+struct Across {
+    float from, to;
+};
+std::optional<Across> SpinnerCrossing(const game::OBTSCLRotator& spinner,
+                                      const engine::BoxCollider& box, engine::Vec3 heroAt,
+                                      engine::Vec3 forward, engine::Vec3 right, float runSpeed) {
+    const engine::Transform& own = spinner.transform();
+    const engine::Transform& t = box.transform();
+    const engine::Quat inverse = glm::inverse(own.rotation());
+    const engine::Vec3 offset = inverse * (t.TransformPoint(box.center()) - own.position());
+    const engine::Quat relative = inverse * t.rotation();
+    const engine::Vec3 half = box.size() * t.lossyScale() / 2.0f;
+    const bool alongX = half.x >= half.z;
+    const engine::Vec3 axis = alongX ? engine::Vec3{1, 0, 0} : engine::Vec3{0, 0, 1};
+    const float length = alongX ? half.x : half.z, thick = alongX ? half.z : half.x;
+    const float arrive = glm::dot(own.position() - heroAt, forward) / runSpeed;
+    std::optional<Across> out;
+    for (int k = -kCrossingSteps; k <= kCrossingSteps; ++k) {
+        const float dt = static_cast<float>(k) * kCrossingStep;
+        const float when = std::max(arrive + dt, 0.0f);
+        const engine::Quat turned =
+            own.rotation() * engine::EulerDegrees(spinner.currentRot * when);
+        const engine::Vec3 centre = own.position() + turned * offset;
+        const engine::Vec3 dir = turned * relative * axis;
+        // The stretch of the bar within the band the hero fills at that moment.
+        const float bandAt = glm::dot(heroAt - centre, forward) + runSpeed * (arrive + dt);
+        const float band = kHeroHalfDepth + thick;
+        const float along = glm::dot(dir, forward);
+        float lo = -length, hi = length;
+        if (std::abs(along) > 1e-4f) {
+            const float a = (bandAt - band) / along, b = (bandAt + band) / along;
+            lo = std::max(lo, std::min(a, b));
+            hi = std::min(hi, std::max(a, b));
+        } else if (std::abs(bandAt) > band) {
+            continue;
+        }
+        if (lo > hi) continue;
+        const float x1 = glm::dot(centre + dir * lo, right),
+                    x2 = glm::dot(centre + dir * hi, right);
+        const Across now{std::min(x1, x2) - thick, std::max(x1, x2) + thick};
+        out = out ? Across{std::min(out->from, now.from), std::max(out->to, now.to)} : now;
+    }
+    return out;
+}
+
 // What stands in the way is the shown layout's blocks (or the obstacle's own volume), each seen
-// across the track however it is turned; a spinning one as the circle it sweeps, a sliding one
-// along the whole of its path, since both move faster than a hero can be steered round them.
+// across the track however it is turned; a spinning one where it will sweep as the hero comes
+// through (the circle it sweeps when it turns about more than the vertical), a sliding one
+// along the whole of its path, since it moves faster than a hero can be steered round it.
 void AddObstacle(const engine::GameObject& o, engine::Vec3 heroAt, engine::Vec3 pointerAt,
-                 engine::Vec3 forward, engine::Vec3 right, std::vector<TrackItem>& items) {
+                 engine::Vec3 forward, engine::Vec3 right, float runSpeed,
+                 std::vector<TrackItem>& items) {
     const engine::Vec3 origin = o.transform().position();
     std::vector<engine::Vec3> shifts{engine::Vec3{0.0f}};
     if (const auto* slider = o.GetComponent<game::OBSTCLMover>()) {
@@ -86,14 +143,26 @@ void AddObstacle(const engine::GameObject& o, engine::Vec3 heroAt, engine::Vec3 
         const engine::Vec3 to = world(slider->EndPos) - origin;
         shifts = {from, (from + to) / 2.0f, to};
     }
-    const bool spins = o.GetComponent<game::OBTSCLRotator>() != nullptr;
+    const auto* spinner = o.GetComponent<game::OBTSCLRotator>();
+    const bool yawOnly = spinner && std::abs(spinner->currentRot.x) < 1e-3f &&
+                         std::abs(spinner->currentRot.z) < 1e-3f;
+    const float ahead = glm::dot(origin - heroAt, forward);
     for (const auto* box : o.GetComponentsInChildren<engine::BoxCollider>()) {
+        if (yawOnly) {
+            const auto crossing = SpinnerCrossing(*spinner, *box, heroAt, forward, right, runSpeed);
+            if (crossing)
+                items.push_back(
+                    {TrackItem::Kind::Obstacle, ahead,
+                     (crossing->from + crossing->to) / 2.0f - glm::dot(pointerAt, right),
+                     (crossing->to - crossing->from) / 2.0f, false});
+            continue;
+        }
         const engine::Transform& t = box->transform();
         engine::Vec3 at = t.TransformPoint(box->center());
         const engine::Vec3 half = box->size() * t.lossyScale() / 2.0f;
         float across = std::abs(glm::dot(right, t.TransformDirection({1, 0, 0}))) * half.x +
                        std::abs(glm::dot(right, t.TransformDirection({0, 0, 1}))) * half.z;
-        if (spins) {
+        if (spinner) {
             const engine::Vec3 arm = at - origin;
             across = std::hypot(arm.x, arm.z) + std::hypot(half.x, half.z);
             at = origin;
@@ -242,6 +311,8 @@ void AutoPlayer::Steer() {
     const engine::Vec3 heroAt = hero->transform().position();
     const std::string heroName = hero->name().substr(hero->name().find('_') + 1);
 
+    // The hero keeps a fixed distance behind the pointer: it comes on at the pointer's speed.
+    const float runSpeed = std::max(pointer->speed, 1.0f);
     std::vector<TrackItem> items;
     items.reserve(seen_.size());
     for (const Seen& s : seen_) {
@@ -252,7 +323,7 @@ void AutoPlayer::Steer() {
             if (!piece || !piece->IsLying()) continue;
         }
         if (s.kind == TrackItem::Kind::Obstacle) {
-            AddObstacle(*o, heroAt, p.position(), forward, right, items);
+            AddObstacle(*o, heroAt, p.position(), forward, right, runSpeed, items);
             continue;
         }
         const engine::Vec3 at = o->transform().position();

@@ -37,10 +37,9 @@ TEST_F(Autoplay, WinsTheFirstThreeLevelsFromAFreshProfileWithALineForEach) {
         ++levels;
         EXPECT_EQ(std::stoi(m[1]), levels);
         EXPECT_EQ(std::stoi(m[2]), levels);
-        // The first level's line of pieces is steered whole, or nearly.
-        if (levels == 1) {
-            EXPECT_GE(std::stoi(m[3]), 12) << text;
-        }
+        // Each level's costume is steered whole, or nearly: the pieces reached for in time,
+        // round the obstacles, spinners timed.
+        EXPECT_GE(std::stoi(m[3]), 12) << text;
         // Closed without the video: the diamonds times the zone's multiplier.
         EXPECT_EQ(std::stoi(m[6]), std::stoi(m[4]) * std::stoi(m[5])) << text;
         coins += std::stoi(m[6]);

@@ -191,20 +191,21 @@ lv::Obstacle Slider(float z, float from, float to, float time) {
     return o;
 }
 
-// One obstacle of a kind the difficulty allows, its variants tried in an order the dice pick.
-std::vector<lv::Obstacle> Candidates(Dice& dice, float z, float d) {
+enum Kind { kBarrier, kSpikes, kSpinner, kSlider, kKinds };
+
+// One obstacle of a kind, its variants tried in an order the dice pick.
+std::vector<lv::Obstacle> Candidates(Dice& dice, float z, float d, int kind) {
     const float sign = dice.Chance(0.5f) ? 1.0f : -1.0f;
     std::vector<lv::Obstacle> out;
-    const int kind = dice.Below(d < 0.1f ? 3 : 4);
     switch (kind) {
-    case 0:
+    case kBarrier:
         out.push_back(Barrier(z, Lerp(8.5f, 10.5f, d)));
         break;
-    case 1:
+    case kSpikes:
         out.push_back(Spikes(z, sign * dice.Uniform(0.0f, 1.0f)));
         out.push_back(Spikes(z, -sign * dice.Uniform(0.0f, 1.0f)));
         break;
-    case 2: {
+    case kSpinner: {
         const float length = Lerp(6.0f, 8.0f, d);
         const float speed = Lerp(110.0f, 200.0f, d) * (dice.Chance(0.5f) ? 1.0f : -1.0f);
         out.push_back(Spinner(z, sign * 3.0f, length, speed));
@@ -319,6 +320,7 @@ lv::LevelDefinition GenerateLevel(const LevelRecipe& recipe) {
     line = firstRight ? 4.0f : -4.0f;
     float z = starts.back() + kAfterBend;
     const float reach = gap * 0.7f;
+    bool spinners = false, sliders = false;
     for (int j = 0; j < events; ++j, z += gap + dice.Uniform(-0.15f, 0.15f) * gap) {
         if (j > 0 && j * bends / events > (j - 1) * bends / events) {
             starts.push_back(z - gap + kBeforeBend);
@@ -334,12 +336,19 @@ lv::LevelDefinition GenerateLevel(const LevelRecipe& recipe) {
             line = x;
             continue;
         }
-        // The hardest variant the line can still reach; a barrier when none can.
-        std::vector<lv::Obstacle> tries = Candidates(dice, z, d);
+        // Every level has a spinner and a slider, early on; then any kind. The hardest variant
+        // the line can still reach; a barrier when none can.
+        const int placed = static_cast<int>(run.obstacles.size());
+        const int kind = placed >= 1 && !spinners  ? kSpinner
+                         : placed >= 2 && !sliders ? kSlider
+                                                   : dice.Below(kKinds);
+        std::vector<lv::Obstacle> tries = Candidates(dice, z, d, kind);
         for (const lv::Obstacle& o : tries) {
             const auto lane = NearestFree(Free(Blocked(o, firstRight)), line);
             if (!lane || std::abs(*lane - line) > reach) continue;
             run.obstacles.push_back(o);
+            spinners = spinners || o.spinner.has_value();
+            sliders = sliders || o.slider.has_value();
             if (dice.Chance(0.4f))
                 for (const Vec3& v : Row({line, 1, z - gap * 0.35f}, {*lane, 1, z - 2.5f}, 3))
                     run.coins.push_back(v);

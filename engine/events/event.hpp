@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -16,6 +17,17 @@
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+// Handlers held by every event of the process (the runtime's census reads it). Atomic only so
+// that an event owned off the main thread cannot tear it.
+inline std::atomic<std::size_t> heldEventHandlers{0};
+} // namespace detail
+
+// Handlers the process's events hold, including removed or orphaned ones not yet swept.
+inline std::size_t HeldEventHandlers() {
+    return detail::heldEventHandlers.load(std::memory_order_relaxed);
+}
 
 // Identifies a callable added without an owner, for removal.
 struct EventToken {
@@ -31,6 +43,7 @@ template <class... Args> class Event {
     // An event is a field of its owner; copying one would duplicate subscriptions silently.
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    ~Event() { detail::heldEventHandlers -= entries_.size(); }
 
     // Adds a member function of an object; the pair is its identity for Remove.
     template <class T, class Method> void Add(T* target, Method method) {
@@ -41,7 +54,7 @@ template <class... Args> class Event {
             e.life = target->LifeOf();
             e.bound = true;
         }
-        entries_.push_back(std::make_unique<Entry>(std::move(e)));
+        Hold(std::move(e));
     }
 
     // Removes the last added match of the pair; does nothing when there is none.
@@ -65,7 +78,7 @@ template <class... Args> class Event {
             e.life = owner->LifeOf();
             e.bound = true;
         }
-        entries_.push_back(std::make_unique<Entry>(std::move(e)));
+        Hold(std::move(e));
         return token;
     }
 
@@ -146,13 +159,18 @@ template <class... Args> class Event {
         return e;
     }
 
+    void Hold(Entry e) {
+        entries_.push_back(std::make_unique<Entry>(std::move(e)));
+        ++detail::heldEventHandlers;
+    }
+
     void Retire(Entry& e) {
         e.removedAt = ++clock_;
         if (raising_ == 0) Compact();
     }
 
     void Compact() {
-        std::erase_if(entries_, [](const auto& e) {
+        detail::heldEventHandlers -= std::erase_if(entries_, [](const auto& e) {
             return e->removedAt != kLive || (e->bound && e->life.expired());
         });
     }

@@ -41,6 +41,7 @@ class Runtime {
     const Time& time() const { return time_; }
     Random& random() { return random_; }
     RoutineRunner& routines() { return routines_; }
+    const RoutineRunner& routines() const { return routines_; }
 
     // --- the frame loop
     void Step();

@@ -48,6 +48,8 @@ class TweenService : public std::enable_shared_from_this<TweenService> {
     int KillAll(bool complete = false);
     // Tweens and sequences still running on their own (not counting those inside sequences).
     int ActiveCount() const;
+    // Records in use: running, paused or inside sequences (what a leak would pile up).
+    std::size_t RecordCount() const { return nodes_.size() - free_.size(); }
 
     // The tween stage of the frame; the runtime calls it.
     void Step();

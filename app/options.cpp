@@ -194,6 +194,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             o.headless = true;
             continue;
         }
+        if (arg == "--census") {
+            o.census = true;
+            continue;
+        }
         static const std::set<std::string_view> withValue = {
             "--profile",    "--seed", "--dt",       "--frames",      "--script", "--trace",
             "--screenshot", "--ads",  "--autoplay", "--time-server", "--record", "--video"};
@@ -209,6 +213,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
                                 "cannot both play"};
     if (c.Given("--video") && !o.autoplay)
         return CommandLineError{"--video: only the built-in player (--autoplay N) takes it"};
+    if (o.census && !o.trace)
+        return CommandLineError{"--census: its records go to the trace: give --trace FILE"};
     return o;
 }
 
@@ -249,6 +255,8 @@ std::string_view Usage(HelpRequest::Topic topic) {
     --video take|skip   whether it watches the win screen's video (default take)
     --ads SPEC       simulated ad network: fill=always|never|after:S, video=S, outcome=watch|skip
     --time-server URL   the web server the network-time log line asks (none: nothing is sent)
+    --census         at each level start, a trace record of what the runtime holds (event
+                     handlers, routines, tweens, objects, components) and resident memory
   suitup prefs [--profile DIR] [--get KEY | --set KEY=VALUE | --reset]
                                       print all keys as one JSON object, or read/write/clear
   suitup levels --check               read every level file and say what is wrong

@@ -30,6 +30,7 @@ struct RunOptions {
     std::optional<int> autoplay;                 // levels for the built-in player
     bool takeVideo = true; // the built-in player watches the win screen's video (--video)
     std::optional<std::string> timeServer; // the network-time log line's server; none: no request
+    bool census = false; // a census record in the trace at each level start (--census)
 };
 
 struct PrefsOptions {

@@ -1,6 +1,7 @@
 #include "run.hpp"
 
 #include "auto_player.hpp"
+#include "census_trace.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/trace/trace.hpp"
 #include "engine/platform/window/window.hpp"
@@ -178,13 +179,9 @@ int RunGame(const RunOptions& given) {
     screen = &session.ui();
 
     std::optional<ScriptPlayer> player;
-    if (script) {
+    if (script)
         player.emplace(session.runtime(), session.ui(), std::move(*script), scriptedClock,
                        recorder.get());
-        if (player->UsesTrace())
-            session.trace().SetListener(
-                [&player](const engine::Trace::Record& r) { player->OnTrace(r); });
-    }
     std::optional<AutoPlayer> autoplay;
     if (options.autoplay) {
         AutoPlaySettings settings;
@@ -192,10 +189,17 @@ int RunGame(const RunOptions& given) {
         settings.takeVideo = options.takeVideo;
         if (::isatty(STDERR_FILENO)) settings.progress = stderr;
         autoplay.emplace(session.runtime(), session.ui(), settings, recorder.get());
-        session.trace().SetListener(
-            [&autoplay](const engine::Trace::Record& r) { autoplay->OnTrace(r); });
     }
-    RunControl control(session, player, options.frames, &autoplay);
+    std::optional<CensusTrace> census;
+    if (options.census) census.emplace(session.runtime());
+    // Only those that read the trace listen: a listener makes every record be built.
+    if ((player && player->UsesTrace()) || autoplay || census)
+        session.trace().SetListener([&](const engine::Trace::Record& r) {
+            if (player && player->UsesTrace()) player->OnTrace(r);
+            if (autoplay) autoplay->OnTrace(r);
+            if (census) census->OnTrace(r);
+        });
+    RunControl control(session, player, options.frames, &autoplay, census ? &*census : nullptr);
 
     const int status =
         window ? RunWindowLoop(session, *window, control, options.screenshot, recorder.get())

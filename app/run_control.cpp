@@ -5,12 +5,15 @@
 namespace app {
 
 RunControl::RunControl(Session& session, std::optional<ScriptPlayer>& script,
-                       std::optional<std::int64_t> maxFrames, std::optional<AutoPlayer>* autoplay)
-    : session_(session), script_(script), autoplay_(autoplay), maxFrames_(maxFrames) {}
+                       std::optional<std::int64_t> maxFrames, std::optional<AutoPlayer>* autoplay,
+                       CensusTrace* census)
+    : session_(session), script_(script), autoplay_(autoplay), census_(census),
+      maxFrames_(maxFrames) {}
 
 bool RunControl::BeforeFrame() {
     if (!error_.empty() || session_.runtime().QuitRequested()) return false;
     if (maxFrames_ && frames_ >= *maxFrames_) return false;
+    if (census_) census_->BeforeFrame();
     if (script_) {
         switch (script_->BeforeFrame()) {
         case ScriptPlayer::State::Running:

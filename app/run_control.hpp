@@ -3,6 +3,7 @@
 // has finished (or failed), or when the game asks to quit. Wraps each frame of the loop.
 
 #include "auto_player.hpp"
+#include "census_trace.hpp"
 #include "script_player.hpp"
 
 #include <cstdint>
@@ -16,8 +17,8 @@ class Session;
 class RunControl {
   public:
     RunControl(Session& session, std::optional<ScriptPlayer>& script,
-               std::optional<std::int64_t> maxFrames,
-               std::optional<AutoPlayer>* autoplay = nullptr);
+               std::optional<std::int64_t> maxFrames, std::optional<AutoPlayer>* autoplay = nullptr,
+               CensusTrace* census = nullptr);
 
     // False once the run is over; otherwise the caller steps the runtime and calls AfterFrame.
     bool BeforeFrame();
@@ -31,6 +32,7 @@ class RunControl {
     Session& session_;
     std::optional<ScriptPlayer>& script_;
     std::optional<AutoPlayer>* autoplay_ = nullptr;
+    CensusTrace* census_ = nullptr;
     std::optional<std::int64_t> maxFrames_;
     std::int64_t frames_ = 0;
     std::string error_;

@@ -11,10 +11,26 @@ CommandLine Parse(std::vector<std::string_view> args) {
 }
 
 TEST(Options, ARunTakesEveryOptionOnce) {
-    const auto parsed =
-        Parse({"--headless", "--profile", "p", "--seed", "18446744073709551615", "--dt", "0.02",
-               "--frames", "40", "--trace", "t.jsonl", "--screenshot", "x.png", "--ads",
-               "fill=never,video=2", "--autoplay", "3", "--video", "skip"});
+    const auto parsed = Parse({"--headless",
+                               "--profile",
+                               "p",
+                               "--seed",
+                               "18446744073709551615",
+                               "--dt",
+                               "0.02",
+                               "--frames",
+                               "40",
+                               "--trace",
+                               "t.jsonl",
+                               "--screenshot",
+                               "x.png",
+                               "--ads",
+                               "fill=never,video=2",
+                               "--autoplay",
+                               "3",
+                               "--video",
+                               "skip",
+                               "--census"});
     const auto* o = std::get_if<RunOptions>(&parsed);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
@@ -28,6 +44,7 @@ TEST(Options, ARunTakesEveryOptionOnce) {
     EXPECT_EQ(o->ads.videoSeconds, 2.0);
     EXPECT_EQ(o->autoplay, 3);
     EXPECT_FALSE(o->takeVideo);
+    EXPECT_TRUE(o->census);
     // A script plays instead of the built-in player.
     const auto scripted = Parse({"--script", "s.txt"});
     ASSERT_TRUE(std::holds_alternative<RunOptions>(scripted));
@@ -36,6 +53,7 @@ TEST(Options, ARunTakesEveryOptionOnce) {
     const auto plain = Parse({});
     ASSERT_TRUE(std::holds_alternative<RunOptions>(plain));
     EXPECT_FALSE(std::get<RunOptions>(plain).headless);
+    EXPECT_FALSE(std::get<RunOptions>(plain).census);
     EXPECT_EQ(std::get<RunOptions>(plain).ads, engine::AdNetworkSettings{});
 }
 
@@ -87,6 +105,8 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--autoplay", "0"}, "--autoplay '0'"},
         {{"--autoplay", "1", "--video", "maybe"}, "--video 'maybe': expected take or skip"},
         {{"--video", "skip"}, "--video: only the built-in player"},
+        {{"--autoplay", "1", "--census"}, "--census: its records go to the trace"},
+        {{"--census", "--census"}, "--census given twice"},
         {{"levels", "--map"}, "levels: --map needs a value"},
         {{"levels", "--map", "out", "--check"}, "levels: unknown argument '--check'"},
         {{"levels", "--validate", "--check"}, "levels: unknown argument '--check'"},

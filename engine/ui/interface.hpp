@@ -155,6 +155,10 @@ class Interface {
     // element that takes the pointer or by the pointer cover. The message says why not
     // otherwise.
     ClickResult ClickButton(std::string_view name);
+    // The names ClickButton would click right now, one per button, each the shortest that
+    // leads to its own button ("button", or "LoseUI/button" where the name alone leads to
+    // another), in hierarchy order.
+    std::vector<std::string> ClickableButtons();
 
     // Raised after each routed pointer event (tools, traces).
     Event<const PointerEvent&> pointerRouted;
@@ -201,6 +205,11 @@ class Interface {
     void Move(const PointerEvent& event);
     void Up(const PointerEvent& event);
     Node* NodeOf(const GameObject& object);
+    // Why a click by name would not reach the button now (empty when it would), with the
+    // screen point it would press.
+    std::string WhyNotClickable(Button& button, std::string_view name, Vec2& centre);
+    // The button ClickButton(name) would click, or nullptr with the first reason why none.
+    Button* ClickTarget(std::string_view name, Vec2& centre, std::string& reason);
     const Node* NodeOf(const GameObject& object) const;
 
     Runtime& runtime_;

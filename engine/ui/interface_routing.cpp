@@ -153,53 +153,81 @@ void Interface::Up(const PointerEvent& event) {
             handler->OnPointerClick(data);
 }
 
-ClickResult Interface::ClickButton(std::string_view name) {
+std::string Interface::WhyNotClickable(Button& button, std::string_view name, Vec2& centre) {
+    Walker walker(*this);
+    const auto visit = walker.Resolve(button.gameObject());
+    float alpha = visit ? visit->alpha : 0.0f;
+    if (const Graphic* g = button.targetGraphic(); g && g->isActiveAndEnabled())
+        alpha *= g->alpha();
+    if (!button.IsInteractable()) return fmt::format("button '{}' is not interactable", name);
+    if (!visit) return fmt::format("button '{}' is not under an active canvas", name);
+    if (!(alpha > 0.0f)) return fmt::format("button '{}' is invisible (alpha 0)", name);
+    centre = visit->geometry.ToScreen(visit->geometry.local.Center());
+    GameObject* top = Raycast(centre);
+    const std::string cover = cover_.covering ? cover_.covering(centre) : std::string();
+    if (!cover.empty())
+        return fmt::format("button '{}' is covered at its centre by {}", name, cover);
+    if (FindHandler<IPointerClickHandler>(top) != &button)
+        return top ? fmt::format("button '{}' is covered at its centre by '{}'", name, top->name())
+                   : fmt::format("button '{}' has nothing that takes the pointer at its centre",
+                                 name);
+    return {};
+}
+
+Button* Interface::ClickTarget(std::string_view name, Vec2& centre, std::string& reason) {
     std::vector<Ref<Button>> candidates;
     runtime_.ForEachObject([&](GameObject& o) {
         if (o.IsDestroyed() || !o.activeInHierarchy() || !IsAtClickPath(o, name)) return;
         if (Button* b = o.GetComponent<Button>()) candidates.emplace_back(b);
     });
-    if (candidates.empty()) return {false, fmt::format("no active button named '{}'", name)};
-
-    std::string firstReason;
+    if (candidates.empty()) {
+        reason = fmt::format("no active button named '{}'", name);
+        return nullptr;
+    }
     for (const Ref<Button>& ref : candidates) {
         Button* button = ref.Get();
         if (!button) continue;
-        std::string reason;
-        Walker walker(*this);
-        const auto visit = walker.Resolve(button->gameObject());
-        float alpha = visit ? visit->alpha : 0.0f;
-        if (const Graphic* g = button->targetGraphic(); g && g->isActiveAndEnabled())
-            alpha *= g->alpha();
-        Vec2 centre{};
-        if (!button->IsInteractable()) {
-            reason = fmt::format("button '{}' is not interactable", name);
-        } else if (!visit) {
-            reason = fmt::format("button '{}' is not under an active canvas", name);
-        } else if (!(alpha > 0.0f)) {
-            reason = fmt::format("button '{}' is invisible (alpha 0)", name);
-        } else {
-            centre = visit->geometry.ToScreen(visit->geometry.local.Center());
-            GameObject* top = Raycast(centre);
-            const std::string cover = cover_.covering ? cover_.covering(centre) : std::string();
-            if (!cover.empty()) {
-                reason = fmt::format("button '{}' is covered at its centre by {}", name, cover);
-            } else if (FindHandler<IPointerClickHandler>(top) != button) {
-                reason =
-                    top ? fmt::format("button '{}' is covered at its centre by '{}'", name,
-                                      top->name())
-                        : fmt::format(
-                              "button '{}' has nothing that takes the pointer at its centre", name);
-            }
-        }
-        if (reason.empty()) {
-            Dispatch({PointerEvent::Phase::Down, kScriptPointer, centre});
-            Dispatch({PointerEvent::Phase::Up, kScriptPointer, centre});
-            return {true, {}};
-        }
-        if (firstReason.empty()) firstReason = std::move(reason);
+        std::string why = WhyNotClickable(*button, name, centre);
+        if (why.empty()) return button;
+        if (reason.empty()) reason = std::move(why);
     }
-    return {false, firstReason};
+    return nullptr;
+}
+
+ClickResult Interface::ClickButton(std::string_view name) {
+    Vec2 centre{};
+    std::string reason;
+    if (!ClickTarget(name, centre, reason)) return {false, reason};
+    Dispatch({PointerEvent::Phase::Down, kScriptPointer, centre});
+    Dispatch({PointerEvent::Phase::Up, kScriptPointer, centre});
+    return {true, {}};
+}
+
+std::vector<std::string> Interface::ClickableButtons() {
+    std::vector<Ref<Button>> buttons;
+    runtime_.ForEachObject([&](GameObject& o) {
+        if (o.IsDestroyed() || !o.activeInHierarchy()) return;
+        if (Button* b = o.GetComponent<Button>()) buttons.emplace_back(b);
+    });
+    std::vector<std::string> names;
+    for (const Ref<Button>& ref : buttons) {
+        Button* button = ref.Get();
+        Vec2 centre{};
+        if (!button || !WhyNotClickable(*button, button->gameObject().name(), centre).empty())
+            continue;
+        // The shortest name that clicks this very button: its own, then with its parents.
+        std::string path = button->gameObject().name();
+        for (const GameObject* parent = button->gameObject().parent();; parent = parent->parent()) {
+            std::string reason;
+            if (ClickTarget(path, centre, reason) == button) {
+                names.push_back(path);
+                break;
+            }
+            if (!parent) break;
+            path = parent->name() + "/" + path;
+        }
+    }
+    return names;
 }
 
 } // namespace engine::ui

@@ -88,6 +88,11 @@ class ClickByName : public ::testing::TestWithParam<ClickCase> {
 TEST_P(ClickByName, ClicksOnlyAUsableVisibleUncoveredButton) {
     const ClickCase& c = GetParam();
     if (c.setup) c.setup(f);
+    // What the interface offers as clickable is what a click by name clicks.
+    if (c.name[0] != '?') {
+        EXPECT_EQ(f.ui.ClickableButtons(), c.clicked ? std::vector<std::string>{"restartButton"}
+                                                     : std::vector<std::string>{});
+    }
     const ui::ClickResult result = f.ui.ClickButton(c.name[0] == '?' ? "nothing" : "restartButton");
     EXPECT_EQ(result.clicked, c.clicked) << result.message;
     EXPECT_EQ(f.clicks, c.clicked ? 1 : 0);
@@ -173,6 +178,9 @@ TEST_F(Controls, APathNamesOneOfSeveralButtonsWithTheName) {
     auto& other = Box(panel, "restartButton", {0, 0, 100, 100});
     int otherClicks = 0;
     other.AddComponent<ui::Button>().onClick.Add([&] { ++otherClicks; });
+    // Each button is offered under the shortest name that clicks that very one.
+    EXPECT_EQ(ui.ClickableButtons(),
+              (std::vector<std::string>{"restartButton", "Panel/restartButton"}));
     EXPECT_TRUE(ui.ClickButton("Panel/restartButton").clicked);
     EXPECT_TRUE(ui.ClickButton(canvas.name() + "/Panel/restartButton").clicked);
     EXPECT_EQ(otherClicks, 2);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 
 namespace app {
 
@@ -103,7 +104,7 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             }
             waiting_ = nullptr;
         }
-        if (next_ >= script_.lines.size()) return State::Finished;
+        if (quit_ || next_ >= script_.lines.size()) return State::Finished;
         const ScriptLine& line = script_.lines[next_];
         if (line.atFrame) {
             const std::int64_t now = runtime_.time().FrameCount();
@@ -166,10 +167,20 @@ ScriptPlayer::State ScriptPlayer::BeforeFrame() {
             waiting_ = &line;
             break;
         case ScriptLine::Kind::Quit:
-            next_ = script_.lines.size();
+            quit_ = true;
             return State::Finished;
         }
     }
+}
+
+void ScriptPlayer::Append(std::vector<ScriptLine> lines) {
+    // The line being waited on is held by its place, which growing the list may move.
+    const auto waiting = waiting_ ? std::optional(waiting_ - script_.lines.data()) : std::nullopt;
+    for (ScriptLine& line : lines) {
+        if (line.kind == ScriptLine::Kind::Until) untilNames_.insert(line.name);
+        script_.lines.push_back(std::move(line));
+    }
+    if (waiting) waiting_ = &script_.lines[static_cast<std::size_t>(*waiting)];
 }
 
 void ScriptPlayer::AfterFrame() {

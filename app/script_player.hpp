@@ -45,6 +45,9 @@ class ScriptPlayer {
     State BeforeFrame();
     // After each frame.
     void AfterFrame();
+    // More lines, played after the ones before them (a script made as it is played). Lines
+    // after a `quit` never run.
+    void Append(std::vector<ScriptLine> lines);
     // Every trace record, for `until`.
     void OnTrace(const engine::Trace::Record& record);
 
@@ -75,6 +78,7 @@ class ScriptPlayer {
     // Records of those names written since the one that satisfied the last `until`, in order.
     std::deque<std::string> unclaimed_;
     bool releaseAfterTap_ = false;
+    bool quit_ = false;
     std::array<glm::dvec2, kMostScriptPointers> pointers_{}; // where each pointer last was
     std::string error_;
 };

@@ -145,6 +145,31 @@ TEST_F(ScriptPlayerTest, WaitCountsGameTimeAndQuitEndsTheScript) {
     EXPECT_EQ(rt.time().FrameCount(), 30);
 }
 
+// A script made as it is played: lines added while one is waited on, or once it has finished,
+// run in order; nothing runs after a quit.
+TEST_F(ScriptPlayerTest, AppendedLinesRunAfterTheOnesBefore) {
+    // The lines of `added`, read as they follow `before` (a release needs its press).
+    const auto lines = [](std::string before, std::string_view added) {
+        const std::size_t skip = ParseScript(before, "t").script->lines.size();
+        auto all = std::move(ParseScript(before.append(added), "t").script->lines);
+        return std::vector<ScriptLine>(all.begin() + static_cast<std::ptrdiff_t>(skip), all.end());
+    };
+    EXPECT_EQ(Play("tap 0.1 0.1\nframes 3\n"), ScriptPlayer::State::Finished);
+    player->Append(lines("", "press 0 0\nframes 1\n"));
+    ASSERT_EQ(player->BeforeFrame(), ScriptPlayer::State::Running);
+    rt.Step();
+    player->AfterFrame();
+    player->Append(lines("press 0 0\n", "release 1 1\nframes 1\nquit\ntap 0.5 0.5\n"));
+    for (int i = 0; i < 10 && player->BeforeFrame() == ScriptPlayer::State::Running; ++i) {
+        rt.Step();
+        player->AfterFrame();
+    }
+    player->Append(lines("", "tap 0.5 0.5\n"));
+    EXPECT_EQ(player->BeforeFrame(), ScriptPlayer::State::Finished);
+    EXPECT_EQ(log, (std::vector<std::string>{"1 down 72,128", "2 up 72,128", "6 down 0,0",
+                                             "7 drag 720,1280", "7 up 720,1280"}));
+}
+
 TEST_F(ScriptPlayerTest, ClickPressesTheNamedButtonOrFailsNamingTheLine) {
     EXPECT_EQ(Play("click restartButton"), ScriptPlayer::State::Finished);
     EXPECT_EQ(log, std::vector<std::string>{"clicked"});

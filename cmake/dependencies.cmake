@@ -7,6 +7,8 @@ find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 if(SUITUP_TESTS)
   find_package(GTest REQUIRED)
+  # Random play's property test (rapidcheck_gtest: its GoogleTest integration).
+  find_package(rapidcheck CONFIG REQUIRED)
 endif()
 if(SUITUP_BENCH)
   find_package(benchmark REQUIRED)

@@ -57,6 +57,8 @@ class WinUI : public CanvasGroupUI {
     void GetRewardWithVideo();
     // Whether the video would pay more than the close button.
     bool VideoPaysMore() const;
+    // Shown and not closed since.
+    bool IsShown() const { return shown_; }
 
     std::vector<engine::Ref<ConfettiEffect>> effects;
     engine::Ref<engine::ui::Button> closeWithoutRewardButton;

@@ -11,6 +11,7 @@
 #include "game/save/SaveLoadData.hpp"
 #include "script_player.hpp"
 #include "session.hpp"
+#include "tests/support/source_assets.hpp"
 #include "tests/support/temp_folder.hpp"
 
 #include <algorithm>
@@ -26,8 +27,7 @@ class SessionTest : public support::TempFolderTest {
     SessionTest() : TempFolderTest("suitup_session") {}
     void SetUp() override {
         TempFolderTest::SetUp();
-        ::setenv("SUITUP_ASSETS_DIR",
-                 (std::string(std::getenv("SUITUP_SOURCE_DIR")) + "/assets").c_str(), 1);
+        support::UseSourceAssets();
     }
 
     std::unique_ptr<Session> Start(RunOptions options = {}) {

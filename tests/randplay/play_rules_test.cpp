@@ -7,6 +7,7 @@
 #include "game/save/SaveLoadData.hpp"
 #include "play_rules.hpp"
 #include "session.hpp"
+#include "tests/support/source_assets.hpp"
 #include "tests/support/temp_folder.hpp"
 
 #include <functional>
@@ -38,8 +39,7 @@ class PlayRulesCatch : public support::TempFolderTest,
     PlayRulesCatch() : TempFolderTest("suitup_rules") {}
     void SetUp() override {
         TempFolderTest::SetUp();
-        ::setenv("SUITUP_ASSETS_DIR",
-                 (std::string(std::getenv("SUITUP_SOURCE_DIR")) + "/assets").c_str(), 1);
+        support::UseSourceAssets();
         app::RunOptions options;
         options.headless = true;
         options.profile = folder() / "profile";

@@ -16,6 +16,8 @@
 #include "engine/core/log.hpp"
 #include "random_input.hpp"
 #include "random_player.hpp"
+#include "tests/integration/suitup_process.hpp"
+#include "tests/support/source_assets.hpp"
 #include "tests/support/temp_folder.hpp"
 
 #include <chrono>
@@ -46,8 +48,7 @@ class RandomPlay : public support::TempFolderTest {
     RandomPlay() : TempFolderTest("suitup_randplay") {}
     void SetUp() override {
         TempFolderTest::SetUp();
-        ::setenv("SUITUP_ASSETS_DIR",
-                 (std::string(std::getenv("SUITUP_SOURCE_DIR")) + "/assets").c_str(), 1);
+        support::UseSourceAssets();
     }
 };
 
@@ -61,22 +62,10 @@ void DefaultSequenceCount() {
     ::setenv("RC_PARAMS", params.c_str(), 1);
 }
 
-// What random play is most after is what the sanitizers see; the build without them plays only
-// when asked (thousands of sequences run there faster).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitised = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitised = true;
-#else
-constexpr bool kSanitised = false;
-#endif
-#else
-constexpr bool kSanitised = false;
-#endif
-
 TEST_F(RandomPlay, NoSequenceOfInputBreaksTheGamesRules) {
-    if (!kSanitised && !std::getenv("RC_PARAMS"))
+    // What random play is most after is what the sanitizers see; the build without them plays
+    // only when asked (thousands of sequences run there faster).
+    if (!integration::kSanitised && !std::getenv("RC_PARAMS"))
         GTEST_SKIP() << "runs in the sanitised build (set RC_PARAMS, even to \"\", to run it here)";
     DefaultSequenceCount();
     const std::filesystem::path profile = folder() / "profile";

@@ -3,6 +3,7 @@
 
 #include "random_player.hpp"
 #include "tests/integration/suitup_process.hpp"
+#include "tests/support/source_assets.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,7 @@ class RandomPlayScript : public integration::SuitupTest {
   protected:
     void SetUp() override {
         SuitupTest::SetUp();
-        ::setenv("SUITUP_ASSETS_DIR",
-                 (std::string(std::getenv("SUITUP_SOURCE_DIR")) + "/assets").c_str(), 1);
+        support::UseSourceAssets();
     }
 
     // "frame name args" of an event record.

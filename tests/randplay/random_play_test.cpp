@@ -39,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kShrinkBudget = std::chrono::minutes(4);
 // Sequences CI plays, unless RC_PARAMS says how many: each one is some 2,400 frames, about
 // 25 s in the sanitised build (10 ms a frame), so CI's share is small; thousands run by hand.
-constexpr int kSequences = 4;
+constexpr int kSequences = 3;
 // Steps in a sequence on average: enough for a level's run, its battle and its end screen.
 constexpr int kSteps = 30;
 

@@ -31,8 +31,8 @@ namespace app {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kLoadLimit = 30.0;    // seconds of game time for the level to load
-constexpr double kLandingLimit = 12.0; // the zones settle every landing within 8 s
+constexpr double kValidationLoadLimit = 30.0; // seconds of game time for the level to load
+constexpr double kLandingLimit = 12.0;        // the zones settle every landing within 8 s
 
 // A headless run of the game with the level of build position `index` (0 for 01.json) as the
 // one its saved record loads, in a profile folder removed with it.
@@ -130,8 +130,8 @@ LaunchOutcome LaunchEnemy(int index, float k) {
     play.session().trace().SetListener([&loaded](const engine::Trace::Record& r) {
         if (r["type"] == "event" && r["name"] == "OnLevelLoaded") loaded = true;
     });
-    if (!play.StepUntil([&] { return loaded; }, kLoadLimit))
-        return {0, fmt::format("the level did not load within {:.0f} s", kLoadLimit)};
+    if (!play.StepUntil([&] { return loaded; }, kValidationLoadLimit))
+        return {0, fmt::format("the level did not load within {:.0f} s", kValidationLoadLimit)};
     play.runtime().Step(); // every object of the level has started
     // The fight comes after every turn of the track, which carries the enemy: each section is
     // swung as the hero's run through it swings it, in track order, one after the other.

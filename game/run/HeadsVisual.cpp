@@ -9,8 +9,8 @@
 namespace game {
 
 namespace {
-constexpr float kBobShortest = 0.5f;
-constexpr float kBobLongest = 0.85f;
+constexpr float kHeadBobShortest = 0.5f;
+constexpr float kHeadBobLongest = 0.85f;
 } // namespace
 
 void HeadsVisual::Start() {
@@ -20,8 +20,8 @@ void HeadsVisual::Start() {
             subscriptions_.Add(gates->OnChangeCharacter, this, &HeadsVisual::OnChangeCharacter);
     });
     StartRoutine(LyingMotion::Spin(transform(), time(), kSpinSpeed));
-    upper =
-        LyingMotion::Bob(transform(), runtime().random(), kBobHeight, kBobShortest, kBobLongest);
+    upper = LyingMotion::Bob(transform(), runtime().random(), kBobHeight, kHeadBobShortest,
+                             kHeadBobLongest);
 }
 
 void HeadsVisual::OnDestroy() {

@@ -95,8 +95,6 @@ struct Statements {
     }
 };
 
-} // namespace
-
 // The result of one attempt at opening a file: a store, a damaged file, or a file we cannot use.
 struct OpenAttempt {
     std::variant<Preferences, Damage, Failure> outcome;
@@ -113,6 +111,8 @@ std::string FileUri(const fs::path& path) {
     }
     return uri;
 }
+
+} // namespace
 
 class PreferencesOpener {
   public:

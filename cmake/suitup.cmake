@@ -30,6 +30,27 @@ function(suitup_add_subfolders)
   endforeach()
 endfunction()
 
+# suitup_unity(target): compiles the target's sources in batches of eight (one translation unit
+# each), so files share the parsing of their heavy headers: a clean build takes about half the
+# time. So names at file scope, even in an anonymous namespace, must differ between the files of
+# one target. GCC takes a coroutine's frame in an included file for a type of a header and
+# rejects a lambda held in it (-Wsubobject-linkage), so with GCC files holding coroutines are
+# compiled alone (which files those are is read when CMake configures).
+function(suitup_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    get_target_property(srcs ${target} SOURCES)
+    get_target_property(src_dir ${target} SOURCE_DIR)
+    foreach(src ${srcs})
+      cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${src_dir})
+      file(STRINGS ${src} coroutine REGEX "co_(await|yield|return)" LIMIT_COUNT 1)
+      if(coroutine)
+        set_property(SOURCE ${src} TARGET_DIRECTORY ${target} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
 # suitup_module(target [DIRS ...] DEPS ...): a static library of every .cpp below the current
 # folder, or below each of DIRS (relative to the current folder's parent).
 function(suitup_module target)
@@ -44,6 +65,7 @@ function(suitup_module target)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_library(${target} STATIC ${srcs})
+  suitup_unity(${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE suitup_warnings)
 endfunction()
@@ -54,10 +76,7 @@ function(suitup_test target)
   cmake_parse_arguments(M "" "SLOW;SLOW_TIMEOUT" "DEPS;LABELS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${srcs})
-  # Test files are compiled in batches (one translation unit of several files): they share
-  # their heavy headers, and this halves the test build's time. So names at file scope, even in
-  # an anonymous namespace, must differ between the test files of one folder.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  suitup_unity(${target})
   # Shared test helpers live in tests/support, included from the project root.
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${M_DEPS} GTest::gtest GTest::gmock GTest::gtest_main suitup_warnings)
@@ -85,5 +104,6 @@ function(suitup_bench target)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${srcs})
+  suitup_unity(${target})
   target_link_libraries(${target} PRIVATE ${M_DEPS} benchmark::benchmark benchmark::benchmark_main suitup_warnings)
 endfunction()

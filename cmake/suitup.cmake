@@ -1,5 +1,12 @@
 # Shared build settings and the helpers every module uses.
 
+# lld links the many test programs in a fraction of the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld SUITUP_HAVE_LLD)
+if(SUITUP_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 add_library(suitup_warnings INTERFACE)
 target_compile_options(suitup_warnings INTERFACE -Wall -Wextra -Wpedantic)
 if(SUITUP_WERROR)

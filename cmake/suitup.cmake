@@ -77,10 +77,13 @@ function(suitup_module target)
   target_link_libraries(${target} PUBLIC ${M_DEPS} PRIVATE suitup_warnings)
 endfunction()
 
-# suitup_test(target DEPS ...): a GoogleTest program of every .cpp in the current folder.
-# SLOW filter SLOW_TIMEOUT seconds: the tests the gtest filter names get a time limit of their own.
+# suitup_test(target [COST n] DEPS ...): a GoogleTest program of every .cpp in the current
+# folder. COST: a rough figure of how long each of its tests runs; ctest starts the costliest
+# first, so a long test does not begin last and run alone on an otherwise idle machine.
+# SLOW filter SLOW_TIMEOUT seconds: the tests the gtest filter names get a time limit of their
+# own, and start before the others.
 function(suitup_test target)
-  cmake_parse_arguments(M "" "SLOW;SLOW_TIMEOUT" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(M "" "COST;SLOW;SLOW_TIMEOUT" "DEPS;LABELS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${target} ${srcs})
   suitup_unity(${target})
@@ -94,13 +97,16 @@ function(suitup_test target)
   if(M_LABELS)
     list(APPEND props LABELS "${M_LABELS}")
   endif()
+  if(M_COST)
+    list(APPEND props COST ${M_COST})
+  endif()
   # NO_PRETTY_VALUES: table cases are named by their name generators; the value itself would
   # append the raw bytes of each case to its name.
   if(M_SLOW)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-${M_SLOW}"
                          PROPERTIES ${props})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "${M_SLOW}"
-                         PROPERTIES ${props} TIMEOUT ${M_SLOW_TIMEOUT})
+                         PROPERTIES ${props} TIMEOUT ${M_SLOW_TIMEOUT} COST ${M_SLOW_TIMEOUT})
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${props})
   endif()

@@ -90,7 +90,9 @@ bool Have(const char* tool) {
 }
 
 // A tester's play in a real window (Xvfb, driven by xdotool's mouse), replayed headless. The
-// mouse waits longer than a slow frame between steps, so a loaded machine still sees each one.
+// mouse waits longer than a slow frame between steps, so a loaded machine still sees each one:
+// the sanitised game's windowed frames took up to 1.2 s beside the other integration tests on
+// two busy cores.
 TEST_F(RecordReplay, AWindowedRecordingReplaysHeadlessToTheSameTrace) {
     if (!Have("xvfb-run") || !Have("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
     WriteFile(dir / "drive.sh", fmt::format(R"(#!/bin/sh
@@ -103,9 +105,9 @@ for i in $(seq 200); do
 done
 [ -n "$w" ] || {{ echo "no window"; kill $game; exit 3; }}
 sleep 2
-xdotool mousemove --window $w 300 600 mousedown 1 sleep 0.6 mousemove --window $w 340 620 \
-  sleep 0.6 mousemove --window $w 420 650 sleep 0.6 mouseup 1
-sleep 0.6
+xdotool mousemove --window $w 300 600 mousedown 1 sleep 1.5 mousemove --window $w 340 620 \
+  sleep 1.5 mousemove --window $w 420 650 sleep 1.5 mouseup 1
+sleep 1.5
 xdotool mousemove --window $w 200 300 click 1
 wait $game
 )",

@@ -5,6 +5,7 @@
 
 #include "suitup_process.hpp"
 
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -39,9 +40,16 @@ TEST_F(LongPlay, EachLevelStartHoldsWhatTheLastStartOfItsFileHeldAndMemoryStaysF
     // available, which varies from level to level.
     // Frames of 0.1 s keep the physics' fixed steps and the level cycle whole at a third of the
     // cost; scripts/longplay plays at the usual 1/60 s.
+    // The first five shipped levels, so that each file starts often enough in 50 levels to be
+    // compared with its last start (the twenty shipped files would start two or three times).
+    const auto levelsIn = std::filesystem::path(SUITUP_SOURCE_DIR) / "assets" / "levels";
+    std::filesystem::create_directories(dir / "assets" / "levels");
+    for (const char* file : {"01.json", "02.json", "03.json", "04.json", "05.json"})
+        std::filesystem::copy_file(levelsIn / file, dir / "assets" / "levels" / file);
     const auto run =
         Run({"--headless", "--profile", "p", "--dt", "0.1", "--autoplay", std::to_string(levels),
-             "--video", "skip", "--census", "--trace", "t.jsonl"});
+             "--video", "skip", "--census", "--trace", "t.jsonl"},
+            {"SUITUP_ASSETS_DIR=" + (dir / "assets").string()});
     ASSERT_EQ(run.status, 0) << run.output;
 
     // "level N: NN.json, ..." names the file of the level that OnLevelStart numbers N - 1.

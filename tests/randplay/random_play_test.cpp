@@ -8,8 +8,8 @@
 // `suitup --headless --script FILE` replays it. A crash or a sanitizer's report ends the
 // program at once, unshrunk: random_play_current.txt then holds the sequence being played.
 //
-// CI runs kSequences sequences in the sanitised build; RC_PARAMS sets RapidCheck's own
-// parameters (and plays in the build without sanitizers too), for example
+// CI runs kSequences sequences in each build (few in the sanitised one, where the sanitizers
+// watch them, many in the one without); RC_PARAMS sets RapidCheck's own parameters, for example
 //   RC_PARAMS="max_success=3000" build/clang/tests/randplay/test_randplay
 //   RC_PARAMS="seed=1234" build/test/tests/randplay/test_randplay   (the same sequences again)
 
@@ -38,8 +38,9 @@ using Clock = std::chrono::steady_clock;
 // time limit.
 constexpr auto kShrinkBudget = std::chrono::minutes(4);
 // Sequences CI plays, unless RC_PARAMS says how many: each one is some 2,400 frames, about
-// 25 s in the sanitised build (10 ms a frame), so CI's share is small; thousands run by hand.
-constexpr int kSequences = 3;
+// 4 s in the sanitised build and 1.3 s without the sanitizers on a quiet machine; thousands
+// run by hand.
+constexpr int kSequences = integration::kSanitised ? 10 : 100;
 // Steps in a sequence on average: enough for a level's run, its battle and its end screen.
 constexpr int kSteps = 30;
 
@@ -63,10 +64,6 @@ void DefaultSequenceCount() {
 }
 
 TEST_F(RandomPlay, NoSequenceOfInputBreaksTheGamesRules) {
-    // What random play is most after is what the sanitizers see; the build without them plays
-    // only when asked (thousands of sequences run there faster).
-    if (!integration::kSanitised && !std::getenv("RC_PARAMS"))
-        GTEST_SKIP() << "runs in the sanitised build (set RC_PARAMS, even to \"\", to run it here)";
     DefaultSequenceCount();
     const std::filesystem::path profile = folder() / "profile";
     const std::filesystem::path report = "random_play_failure.txt";

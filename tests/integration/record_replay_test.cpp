@@ -92,11 +92,12 @@ bool Have(const char* tool) {
 // A tester's play in a real window (Xvfb, driven by xdotool's mouse), replayed headless. The
 // mouse waits longer than a slow frame between steps, so a loaded machine still sees each one:
 // the sanitised game's windowed frames took up to 1.2 s beside the other integration tests on
-// two busy cores.
+// two busy cores. The window runs until the driver closes it with Esc (at most 3,000 frames),
+// however long its frames take.
 TEST_F(RecordReplay, AWindowedRecordingReplaysHeadlessToTheSameTrace) {
     if (!Have("xvfb-run") || !Have("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
     WriteFile(dir / "drive.sh", fmt::format(R"(#!/bin/sh
-'{}' --profile p --frames 300 --record rec.txt --trace window.jsonl 2>window.err &
+'{}' --profile p --frames 3000 --record rec.txt --trace window.jsonl 2>window.err &
 game=$!
 for i in $(seq 200); do
   w=$(xdotool search --pid $game 2>/dev/null | head -n 1)
@@ -109,6 +110,8 @@ xdotool mousemove --window $w 300 600 mousedown 1 sleep 1.5 mousemove --window $
   sleep 1.5 mousemove --window $w 420 650 sleep 1.5 mouseup 1
 sleep 1.5
 xdotool mousemove --window $w 200 300 click 1
+sleep 1.5
+xdotool key --window $w Escape
 wait $game
 )",
                                             SUITUP_BINARY));

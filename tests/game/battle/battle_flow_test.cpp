@@ -79,11 +79,18 @@ TEST(BattleController, TapsInsideTheCooldownAddProgressButThrowNoPunch) {
     EXPECT_EQ(b.Count("OnPlayerInputPunch"), 2);
 }
 
-TEST(BattleController, WithIsFinalPunchATapRaisesOnFinalPunchOnly) {
+TEST(BattleController, WithIsFinalPunchATapRaisesOnFinalPunchOnceAFight) {
     test::BattleWorld b;
     b.FightNow();
     b.gameC().IsFinalPunch = true;
     b.w.Tap();
+    EXPECT_EQ(b.Count("OnFinalPunch"), 1);
+    EXPECT_EQ(b.Count("OnPlayerInputPunch"), 0);
+    // Taps past the cooldown while the knocked-out enemy flies throw no second final punch.
+    for (int i = 0; i < 8; ++i) {
+        b.Seconds(0.3);
+        b.w.Tap();
+    }
     EXPECT_EQ(b.Count("OnFinalPunch"), 1);
     EXPECT_EQ(b.Count("OnPlayerInputPunch"), 0);
 }

@@ -1,5 +1,5 @@
 // The HUD's top edge: the level label in the middle, the coin counter and the restart button on
-// the right, and under the label the picture of the hero being assembled.
+// the right, and left of the label the picture of the hero being assembled.
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -51,9 +51,10 @@ TopBar BuildTopBar(engine::GameObject& hud) {
     out.restartButton = restart.button;
     out.restartButton->onClick.Add(out.levelUI, &LevelUI::Restart);
 
-    // Shown once a gate has chosen the hero, until the fight.
+    // Shown once a gate has chosen the hero, until the fight: in the top row between the gear
+    // and the level label, so it never hides the track ahead of the hero.
     engine::GameObject& reference =
-        Element(hud, "ReferenceObj", At(top, {0.0f, -210.0f}, {150.0f, 150.0f}));
+        Element(hud, "ReferenceObj", At({0.0f, 1.0f}, {172.0f, -72.0f}, {104.0f, 104.0f}));
     out.referenceObj = &reference;
     out.referenceImage = &Picture(reference, "RefenceImage", Fill(),
                                   HeroPortrait(CharacterType::Korvath), engine::Color::White());

@@ -77,12 +77,9 @@ engine::Routine BattleController::BattlePunchCheck() {
 
 void BattleController::OnPunch() {
     if (GameC* game = GameC::Instance()) {
-        if (game->IsFinalPunch) {
-            if (!finalPunchThrown_) {
-                finalPunchThrown_ = true;
-                game->OnFinalPunch.Raise();
-            }
-        } else
+        if (game->IsFinalPunch)
+            game->OnFinalPunch.Raise();
+        else
             game->OnPlayerInputPunch.Raise();
     }
     UpdateText();

@@ -58,9 +58,6 @@ class BattleController : public engine::Component {
     float numOfTouches_ = 0.0f;
     float increeseValue_ = 0.0f;
     bool CanAttack_ = true;
-    // The final punch is thrown once a fight: taps while the knocked-out enemy flies would
-    // replay its animation and raise it again.
-    bool finalPunchThrown_ = false;
     float multiplayer_ = 1.0f;
     bool isMultiplayed = false;
     engine::Subscriptions game_;

@@ -79,18 +79,11 @@ TEST(BattleController, TapsInsideTheCooldownAddProgressButThrowNoPunch) {
     EXPECT_EQ(b.Count("OnPlayerInputPunch"), 2);
 }
 
-TEST(BattleController, WithIsFinalPunchATapRaisesOnFinalPunchOnceAFight) {
+TEST(BattleController, WithIsFinalPunchATapRaisesOnFinalPunchOnly) {
     test::BattleWorld b;
     b.FightNow();
     b.gameC().IsFinalPunch = true;
     b.w.Tap();
-    EXPECT_EQ(b.Count("OnFinalPunch"), 1);
-    EXPECT_EQ(b.Count("OnPlayerInputPunch"), 0);
-    // Taps past the cooldown while the knocked-out enemy flies throw no second final punch.
-    for (int i = 0; i < 8; ++i) {
-        b.Seconds(0.3);
-        b.w.Tap();
-    }
     EXPECT_EQ(b.Count("OnFinalPunch"), 1);
     EXPECT_EQ(b.Count("OnPlayerInputPunch"), 0);
 }

@@ -49,10 +49,10 @@ class LevelsValidate : public integration::SuitupTest {
     bool TemporaryFolderEmpty() const { return std::filesystem::is_empty(dir / "tmp"); }
 };
 
-// About 20 s a level in the clang build (a built-in play and sixteen launches, each a few
-// hundred frames of ragdoll), several times that with the sanitizers: the whole set of shipped
-// levels runs in the build without them (the clang preset in CI), within the time limit
-// tests/integration/CMakeLists.txt gives it.
+// About 1.5 s a level in the optimised clang build (a built-in play and sixteen launches, each a
+// few hundred frames of ragdoll), some fifty times that in the sanitised Debug build: the whole
+// set of shipped levels runs in the build without the sanitizers (the clang preset in CI),
+// within the time limit tests/integration/CMakeLists.txt gives it.
 TEST_F(LevelsValidate, EveryShippedLevelIsWonAndCatchesEveryLaunch) {
     if (integration::kSanitised && !std::getenv("SUITUP_VALIDATE_SANITISED"))
         GTEST_SKIP() << "runs in the build without sanitizers (set SUITUP_VALIDATE_SANITISED=1 to "

@@ -38,9 +38,9 @@ using Clock = std::chrono::steady_clock;
 // time limit.
 constexpr auto kShrinkBudget = std::chrono::minutes(4);
 // Sequences CI plays, unless RC_PARAMS says how many: each one is some 2,400 frames, about
-// 4 s in the sanitised build and 1.3 s without the sanitizers on a quiet machine; thousands
-// run by hand.
-constexpr int kSequences = integration::kSanitised ? 10 : 100;
+// 4 s in the sanitised Debug build and 0.2 s in the optimised clang build; thousands run by
+// hand.
+constexpr int kSequences = integration::kSanitised ? 10 : 400;
 // Steps in a sequence on average: enough for a level's run, its battle and its end screen.
 constexpr int kSteps = 30;
 

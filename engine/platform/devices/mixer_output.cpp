@@ -1,6 +1,7 @@
 #include "engine/platform/devices/mixer_output.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/native/shared_library.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,12 +18,12 @@ constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
 constexpr int kWantedRate = 48000;
 constexpr int kChunkFrames = 512; // about 11 ms: a tap is heard with its frame
 
-// Loaded once and kept for the rest of the process, as the window keeps its GL driver:
+// Opened once and kept for the rest of the process, as the window keeps its GL driver:
 // unloading it would drop what its codec libraries set up as they loaded (which then reads as
 // a leak), and a later device would load it all again.
-void* MixerLibrary() {
-    static void* const handle = SDL_LoadObject(kLibraryFile);
-    return handle;
+const native::SharedLibrary& MixerLibrary() {
+    static const native::SharedLibrary library(kLibraryFile);
+    return library;
 }
 
 // ALSA writes its complaints straight to stderr ("cannot find card '0'" on a machine without a
@@ -42,15 +43,13 @@ void QuietAlsa() {
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
     // The library SDL's ALSA driver loads; kept loaded, so the handler stays in place.
-    static void* const alsa = SDL_LoadObject("libasound.so.2");
-    if (!alsa) return;
-    if (auto set =
-            reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")))
-        set(&AlsaToDebugLog);
+    static const native::SharedLibrary alsa("libasound.so.2");
+    if (auto set = alsa.Find<SetHandler>("snd_lib_error_set_handler")) set(&AlsaToDebugLog);
 }
 
-template <class F> bool Resolve(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+template <class F>
+bool Resolve(const native::SharedLibrary& library, const char* name, F& function) {
+    function = library.Find<F>(name);
     return function != nullptr;
 }
 
@@ -62,7 +61,7 @@ Mix_Chunk* AsChunk(void* chunk) {
 
 // The loaded library and the functions used from it.
 struct MixerOutput::Library {
-    void* handle = nullptr;
+    const native::SharedLibrary* handle = nullptr;
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&Mix_CloseAudio) CloseAudio = nullptr;
     decltype(&Mix_QuerySpec) QuerySpec = nullptr;
@@ -82,29 +81,28 @@ struct MixerOutput::Library {
     }
 
     bool ResolveAll() {
-        return Resolve(handle, "Mix_OpenAudio", OpenAudio) &&
-               Resolve(handle, "Mix_CloseAudio", CloseAudio) &&
-               Resolve(handle, "Mix_QuerySpec", QuerySpec) &&
-               Resolve(handle, "Mix_AllocateChannels", AllocateChannels) &&
-               Resolve(handle, "Mix_QuickLoad_RAW", QuickLoadRaw) &&
-               Resolve(handle, "Mix_FreeChunk", FreeChunk) &&
-               Resolve(handle, "Mix_PlayChannelTimed", PlayChannelTimed) &&
-               Resolve(handle, "Mix_HaltChannel", HaltChannel) &&
-               Resolve(handle, "Mix_GroupOldest", GroupOldest) &&
-               Resolve(handle, "Mix_Playing", Playing);
+        const native::SharedLibrary& l = *handle;
+        return Resolve(l, "Mix_OpenAudio", OpenAudio) && Resolve(l, "Mix_CloseAudio", CloseAudio) &&
+               Resolve(l, "Mix_QuerySpec", QuerySpec) &&
+               Resolve(l, "Mix_AllocateChannels", AllocateChannels) &&
+               Resolve(l, "Mix_QuickLoad_RAW", QuickLoadRaw) &&
+               Resolve(l, "Mix_FreeChunk", FreeChunk) &&
+               Resolve(l, "Mix_PlayChannelTimed", PlayChannelTimed) &&
+               Resolve(l, "Mix_HaltChannel", HaltChannel) &&
+               Resolve(l, "Mix_GroupOldest", GroupOldest) && Resolve(l, "Mix_Playing", Playing);
     }
 };
 
 std::unique_ptr<MixerOutput> MixerOutput::Open(int channels) {
     auto library = std::make_unique<Library>();
-    library->handle = MixerLibrary();
-    if (!library->handle) {
-        log::Info("audio: SDL2_mixer is not installed ({}); effects are not heard", SDL_GetError());
+    library->handle = &MixerLibrary();
+    if (!library->handle->Loaded()) {
+        log::Info("audio: SDL2_mixer is not installed ({}); effects are not heard",
+                  library->handle->Failure());
         return nullptr;
     }
     if (!library->ResolveAll()) {
-        log::Info("audio: {} lacks a function ({}); effects are not heard", kLibraryFile,
-                  SDL_GetError());
+        log::Info("audio: {} lacks a function; effects are not heard", kLibraryFile);
         return nullptr;
     }
     QuietAlsa();

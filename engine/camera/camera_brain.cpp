@@ -38,6 +38,12 @@ void CameraBrain::Step(CameraRig& rig) {
     const float aspect = rig.aspect();
 
     VirtualCamera* current = active_.Get();
+    if (cut_) {
+        cut_ = false;
+        blending_ = false;
+        from_ = nullptr;
+        active_ = current = chosen;
+    }
     if (chosen != current) {
         const bool first = !current && !hasOutput_;
         if (first || defaultBlend.style == BlendStyle::Cut || !(defaultBlend.time > 0.0f)) {

@@ -44,6 +44,10 @@ class CameraBrain final : public Cloneable<CameraBrain> {
     // What the Camera was last given.
     const CameraState& output() const { return output_; }
 
+    // The next step shows the camera of highest priority at once, ending any blend: for a view
+    // that opens a new place, where blending from the old one would sweep across the world.
+    void Cut() { cut_ = true; }
+
     // The rig's late step.
     void Step(CameraRig& rig);
 
@@ -58,6 +62,7 @@ class CameraBrain final : public Cloneable<CameraBrain> {
     CameraState output_;
     bool hasOutput_ = false;
     bool warned_ = false;
+    bool cut_ = false;
 };
 
 } // namespace engine::camera

@@ -1,6 +1,7 @@
 #include "game/camera/CameraController.hpp"
 
 #include "engine/camera/camera.hpp"
+#include "engine/camera/camera_brain.hpp"
 #include "engine/camera/composer.hpp"
 #include "engine/camera/dolly_path.hpp"
 #include "engine/camera/third_person_follow.hpp"
@@ -79,6 +80,11 @@ void CameraController::SetRunCamera() {
     StartRoutine(DisableCamerasControl([this] {
         SetDollyPosition(0.0f);
         SetPriority(runcCamera, kLivePriority);
+        // The run view opens a level: blending to it from whatever showed before (the last
+        // level's finish, the store, the cinematic camera's start) would sweep the view across
+        // the world while the hero waits for the first touch.
+        if (engine::camera::Camera* camera = engine::camera::Camera::Main(runtime()))
+            if (auto* brain = camera->GetComponent<engine::camera::CameraBrain>()) brain->Cut();
     }));
 }
 

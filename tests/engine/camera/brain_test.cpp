@@ -129,6 +129,25 @@ TEST_F(BlendFixture, ADestroyedCameraHandsOverWithoutAJump) {
     EXPECT_EQ(w.CameraPosition(), Vec3(0.0f));
 }
 
+TEST_F(BlendFixture, ACutShowsTheNewCameraAtOnceAndEndsABlendUnderWay) {
+    b.SetPriority(30);
+    w.brain->Cut();
+    w.Frames(1);
+    EXPECT_FALSE(w.brain->IsBlending());
+    EXPECT_EQ(w.CameraPosition(), b.transform().position());
+
+    a.SetPriority(40);
+    w.Frames(10); // blending back to a
+    w.brain->Cut();
+    w.Frames(1);
+    EXPECT_FALSE(w.brain->IsBlending());
+    EXPECT_EQ(w.CameraPosition(), Vec3(0.0f));
+
+    b.SetPriority(50); // the cut was for one switch: the next one blends again
+    w.Frames(1);
+    EXPECT_TRUE(w.brain->IsBlending());
+}
+
 TEST_F(BlendFixture, ABlendFollowsTheTimeScaleUnlessToldNot) {
     w.rt.time().SetTimeScale(0.5f);
     b.SetPriority(30);

@@ -3,6 +3,8 @@
 // restarts, the store, and a second director.
 
 #include "director_world.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/camera/camera_brain.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -73,6 +75,24 @@ TEST_F(Director, SwitchesBetweenLevelsWaitForTheNextLevelAndTheLastOneDecides) {
     EXPECT_EQ(d.Priorities(), between) << "nothing switches without a live fight camera";
     d.RunUntilLevelReady();
     EXPECT_EQ(d.Priorities(), DirectorWorld::OnlyLive("finishCamera"));
+}
+
+// A level opens on the run view at once: a blend from the last level's finish (or the
+// cinematic camera's start) would sweep the view across the world while the hero waits.
+TEST_F(Director, EachLevelOpensOnTheRunViewWithoutABlendAndLaterSwitchesBlend) {
+    const auto* brain =
+        engine::camera::Camera::Main(d.w.rt)->GetComponent<engine::camera::CameraBrain>();
+    for (int level = 0; level < 2; ++level) {
+        d.RunUntilLevelReady();
+        d.w.rt.Step();
+        EXPECT_EQ(brain->activeVirtualCamera(), &d.run()) << "level " << level;
+        EXPECT_FALSE(brain->IsBlending()) << "level " << level;
+        d.director().SetFinishCamera();
+        d.w.rt.Step();
+        EXPECT_TRUE(brain->IsBlending()) << "level " << level;
+        d.gameC().LevelEnd(true);
+        d.gameC().NextLevel();
+    }
 }
 
 struct RideCase {

@@ -28,6 +28,20 @@
 
 namespace app {
 
+SessionHooks StartAtLevel(int index) {
+    SessionHooks hooks;
+    hooks.store = [index](engine::Preferences& prefs) -> std::string {
+        game::SaveLoadData data;
+        data.Game.Level.Value(index);
+        // A first level already won would send the game to the second one.
+        data.Game.IsFirstLevelComplete.Value(index > 0);
+        if (!prefs.SetString(game::SaveLoadSystem::DataKey, game::SaveDocument::Serialize(data)))
+            return "the saved record could not be written to the profile";
+        return {};
+    };
+    return hooks;
+}
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
@@ -46,18 +60,7 @@ class LevelPlay {
         options.dt = kFrame;
         options.profile = profile_.Make("suitup-validate", error);
         if (!error.empty()) return error;
-        SessionHooks hooks;
-        hooks.store = [index](engine::Preferences& prefs) -> std::string {
-            game::SaveLoadData data;
-            data.Game.Level.Value(index);
-            // A first level already won would send the game to the second one.
-            data.Game.IsFirstLevelComplete.Value(index > 0);
-            if (!prefs.SetString(game::SaveLoadSystem::DataKey,
-                                 game::SaveDocument::Serialize(data)))
-                return "the saved record could not be written to the profile";
-            return {};
-        };
-        auto made = Session::Create(options, false, hooks);
+        auto made = Session::Create(options, false, StartAtLevel(index));
         if (auto* why = std::get_if<std::string>(&made)) return *why;
         session_ = std::move(std::get<std::unique_ptr<Session>>(made));
         return {};

@@ -7,6 +7,8 @@
 // the enemy's own (EnemyBattleController::Launch) in the level's own world (zones, floor and
 // walls), settled by the multiplier zones' own landing rule.
 
+#include "session.hpp"
+
 #include <filesystem>
 #include <ostream>
 #include <vector>
@@ -15,6 +17,10 @@ namespace app {
 
 // The launch scales tried: 0.25, 0.30, ..., 1.
 std::vector<float> ValidationLaunches();
+
+// Hooks for a session whose saved record makes the level of build position `index` (0 for
+// 01.json) the one loaded, the levels before it won.
+SessionHooks StartAtLevel(int index);
 
 // One line per level file of `assets`/levels (named by the path read, "ok" with a summary or
 // what failed) and a total; the number of files that failed (a missing or empty folder counts

@@ -35,6 +35,7 @@ CameraController::CameraController(VirtualCamera& storeCamera, VirtualCamera& ru
 void CameraController::Awake() {
     if (!instance_.Claim(*this)) return; // its object is on its way out
     runtime().DontDestroyOnLoad(gameObject());
+    runTarget_ = &gameObject().AddChild("runcCameraTarget");
     if (VirtualCamera* cinematic = cinematickCamera.Get())
         cinematickTrackedDolly = cinematic->GetBody<TrackedDolly>();
     // "A press begins" is the primary pointer going down, wherever it lands.
@@ -52,6 +53,23 @@ void CameraController::Start() {
     }
 }
 
+void CameraController::LateUpdate() {
+    PlaceRunTarget();
+}
+
+void CameraController::PlaceRunTarget() {
+    engine::GameObject* target = runTarget_.Get();
+    const engine::GameObject* pointer = pointer_.Get();
+    if (!target || !pointer) return;
+    engine::Vec3 at = pointer->transform().position();
+    if (const engine::GameObject* hero = hero_.Get()) {
+        const float heroX = hero->transform().position().x;
+        at.x = heroX + (at.x - heroX) * kPointerLeadShare;
+    }
+    target->transform().SetPosition(at);
+    target->transform().SetRotation(pointer->transform().rotation());
+}
+
 void CameraController::SetCamers(VirtualCamera* fight, VirtualCamera* lastPunch,
                                  VirtualCamera* finish) {
     fightCamera = fight;
@@ -61,9 +79,14 @@ void CameraController::SetCamers(VirtualCamera* fight, VirtualCamera* lastPunch,
 
 void CameraController::SetStartCamera(engine::Transform* point, engine::Transform* player,
                                       engine::camera::DollyPath* path) {
+    pointer_ = point ? &point->gameObject() : nullptr;
+    hero_ = player ? &player->gameObject() : nullptr;
+    PlaceRunTarget();
+    engine::GameObject* target = runTarget_.Get();
+    engine::Transform* follow = point && target ? &target->transform() : nullptr;
     if (VirtualCamera* run = runcCamera.Get()) {
-        run->SetFollow(point);
-        run->SetLookAt(point);
+        run->SetFollow(follow);
+        run->SetLookAt(follow);
     }
     if (VirtualCamera* cinematic = cinematickCamera.Get()) cinematic->SetLookAt(player);
     if (TrackedDolly* dolly = cinematickTrackedDolly.Get()) dolly->path = path;

@@ -4,9 +4,13 @@
 // fight, last-punch and finish cameras belong to each level and are handed over by it
 // (LevelCameraController). Every switch waits until a level's fight camera is live.
 //
-// The run camera follows the pointer rigidly and keeps it strictly framed from each level
-// start (and each cinematic end) until the player's next press; then it follows with its
-// damping and a soft zone of 2. The cinematic camera rides its dolly from 0 to 4.
+// The run camera follows the pointer, held on the hero's line: the point it follows and looks at
+// (runcCameraTarget) keeps the pointer's height, pace and heading but only a share of the
+// pointer's lead across the track, so a pointer dragged far to a side (the hero is only three
+// units behind it) does not turn the view away from the hero. It follows rigidly and keeps it
+// strictly framed from each level start (and each cinematic end) until the player's next press;
+// then it follows with its damping and a soft zone of 2. The cinematic camera rides its dolly from
+// 0 to 4.
 //
 // A knock (a piece knocked off the hero) shakes the view for a quarter of a second; only what is
 // drawn moves, never the cameras the game reads.
@@ -44,6 +48,8 @@ class CameraController : public engine::Component {
     // The rigid hold of the run camera lasts at least this long, seconds.
     static constexpr float kRigidHold = 0.2f;
     static constexpr float kRunSoftZoneWidth = 2.0f;
+    // The share of the pointer's sideways lead over the hero that the run camera takes.
+    static constexpr float kPointerLeadShare = 0.15f;
     // A knock's shake of the view: small beside the run camera's seven units of height.
     static constexpr engine::camera::ShakeSettings kKnockShake{
         .amplitude = 0.12f, .rollDegrees = 1.2f, .duration = 0.25f, .frequency = 22.0f};
@@ -57,13 +63,14 @@ class CameraController : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
     // The level's three battle cameras, handed over on the level's first frame.
     void SetCamers(engine::camera::VirtualCamera* fightCamera,
                    engine::camera::VirtualCamera* lastPunchCamera,
                    engine::camera::VirtualCamera* finishCamera);
-    // The run camera follows and looks at the pointer, the cinematic camera looks at the hero
-    // and rides the hero's dolly path.
+    // The run camera follows and looks at the pointer (held on the hero's line), the cinematic
+    // camera looks at the hero and rides the hero's dolly path.
     void SetStartCamera(engine::Transform* point, engine::Transform* player,
                         engine::camera::DollyPath* path);
     void SetupFinishCamera(engine::Transform* enemy);
@@ -88,6 +95,7 @@ class CameraController : public engine::Component {
     void OnPointer(const engine::PointerEvent& event);
     void SetDollyPosition(float position);
     bool PressBeganThisFrame() const;
+    void PlaceRunTarget();
 
     engine::Routine DisableCamerasControl(Callback callback);
     engine::Routine CheckRunCamera();
@@ -102,6 +110,11 @@ class CameraController : public engine::Component {
     engine::Ref<engine::camera::VirtualCamera> fightCameraLastPunch;
     engine::Ref<engine::camera::VirtualCamera> finishCamera;
     engine::Ref<engine::camera::TrackedDolly> cinematickTrackedDolly;
+
+    // What the run camera follows and looks at, placed from the pointer and the hero each frame.
+    engine::Ref<engine::GameObject> runTarget_;
+    engine::Ref<engine::GameObject> pointer_;
+    engine::Ref<engine::GameObject> hero_;
 
     // The run camera's damping as it was before a run-camera check zeroed it. A check that
     // starts while another still holds the damping at zero keeps this value, not the zero.

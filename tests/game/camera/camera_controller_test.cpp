@@ -200,8 +200,21 @@ TEST_F(Director, AfterTheCinematicTheRunCameraIsRigidUntilTheNextPress) {
 TEST_F(Director, StartAndFinishCamerasTakeTheirTargets) {
     d.RunUntilLevelReady();
     d.HandTheHeroOver();
-    EXPECT_EQ(d.run().follow(), &d.Object("Pointer").transform());
-    EXPECT_EQ(d.run().lookAt(), &d.Object("Pointer").transform());
+    // The run camera's point keeps the pointer's pace and heading, and a share of its lead
+    // across the track over the hero, frame by frame.
+    const engine::Transform* target = d.run().follow();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(d.run().lookAt(), target);
+    engine::Transform& pointer = d.Object("Pointer").transform();
+    pointer.SetPosition({6.0f, 0.5f, 40.0f});
+    pointer.SetEulerAngles({0.0f, 10.0f, 0.0f});
+    d.Object("Hero").transform().SetPosition({-2.0f, 0.0f, 37.0f});
+    d.w.rt.Step();
+    const float share = game::CameraController::kPointerLeadShare;
+    EXPECT_NEAR(target->position().x, -2.0f + 8.0f * share, 1e-4f);
+    EXPECT_NEAR(target->position().y, 0.5f, 1e-4f);
+    EXPECT_NEAR(target->position().z, 40.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(target->rotation(), pointer.rotation()), 1.0f, 1e-5f);
     EXPECT_EQ(d.Camera("cinematickCamera")->lookAt(), &d.Object("Hero").transform());
     EXPECT_EQ(d.dolly().path.Get(), d.Object("Path").GetComponent<engine::camera::DollyPath>());
     d.director().SetupFinishCamera(&d.Object("Enemy").transform());

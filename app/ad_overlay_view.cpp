@@ -50,7 +50,10 @@ AdOverlayLayout LayoutAdOverlay(int width, int height) {
 
 render::Rect BannerRect(const engine::BannerRequest& request, int width, int height) {
     const float w = static_cast<float>(width);
-    const float dp = w / 360.0f;
+    // A density-independent pixel of a 360 x 640 phone, scaled as the game's interface scales
+    // (it fits its 720 x 1280 reference inside the screen): on a screen wider than a phone's
+    // the height decides, so the banner stays inside the strip the interface leaves for it.
+    const float dp = std::min(w / 360.0f, static_cast<float>(height) / 640.0f);
     float bw = 320.0f * dp;
     float bh = 50.0f * dp;
     switch (request.size) {

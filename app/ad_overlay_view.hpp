@@ -26,8 +26,9 @@ struct AdOverlayLayout {
 };
 
 AdOverlayLayout LayoutAdOverlay(int width, int height);
-// Standard 320x50, large 320x100, rectangle 300x250 (in units of 1/360 of the screen width),
-// smart: the full width, 50 high; centred on the requested edge.
+// Standard 320x50, large 320x100, rectangle 300x250 (in units of 1/360 of the screen width, or
+// of 1/640 of its height where that is smaller), smart: the full width, 50 high; centred on the
+// requested edge.
 engine::render::Rect BannerRect(const engine::BannerRequest& request, int width, int height);
 
 void AppendAdOverlay(const engine::SimulatedAdNetwork& network, int width, int height,

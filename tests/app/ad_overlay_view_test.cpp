@@ -81,5 +81,16 @@ TEST(BannerLayout, StandardSizesOnTheRequestedEdge) {
     }
 }
 
+// On a screen wider than a phone's the interface is scaled by the height, and so is the banner:
+// it must not grow over the controls above the strip the interface leaves for it.
+TEST(BannerLayout, AWideScreenScalesTheBannerByItsHeight) {
+    engine::BannerRequest request;
+    request.position = engine::BannerPosition::Bottom;
+    const auto r = BannerRect(request, 1280, 720);
+    EXPECT_FLOAT_EQ(r.height, 50.0f * 720.0f / 640.0f); // 100 units of the 1280-high reference
+    EXPECT_FLOAT_EQ(r.width, 320.0f * 720.0f / 640.0f);
+    EXPECT_FLOAT_EQ(r.x, (1280.0f - r.width) / 2.0f);
+}
+
 } // namespace
 } // namespace app

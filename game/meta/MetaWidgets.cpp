@@ -17,7 +17,7 @@ constexpr float kShadowDrop = 3.0f; // units the shadow sits below and right of 
 } // namespace
 
 engine::Sprite CurrencySprite() {
-    return engine::Sprite::Icon("diamond", 96);
+    return ui_kit::CoinPicture();
 }
 
 engine::Sprite VideoSprite() {

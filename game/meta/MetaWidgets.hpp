@@ -20,10 +20,16 @@ inline constexpr engine::Color kStore = engine::Color::Rgb(150, 80, 220);
 inline constexpr engine::Color kQuit = engine::Color::Rgb(225, 70, 70);
 inline constexpr engine::Color kText = engine::Color::White();
 inline constexpr engine::Color kShadow = engine::Color::Rgb(0, 0, 0, 150);
-inline constexpr engine::Color kCurrency = engine::Color::Rgb(90, 220, 255);
+// Pay icons keep their own colours (the coin is the coin counter's picture).
+inline constexpr engine::Color kCurrency = engine::Color::White();
 inline constexpr engine::Color kVideo = engine::Color::White();
 
-// The pay icons: the currency (a diamond) and a rewarded video (a play sign).
+// Where a price label sits on its button: beside the pay icon on its left, or in the middle when
+// no icon shows.
+inline constexpr float kPriceBesideIcon = 20.0f;
+
+// The pay icons: the currency (a coin, as the coin counter shows it: prices are paid in coins)
+// and a rewarded video (a play sign).
 engine::Sprite CurrencySprite();
 engine::Sprite VideoSprite();
 

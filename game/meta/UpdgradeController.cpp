@@ -2,11 +2,14 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/services/ad_service.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/GameC.hpp"
 #include "game/core/MathTools.hpp"
+#include "game/meta/MetaWidgets.hpp"
 #include "game/save/SLS.hpp"
 #include "game/save/SaveBatch.hpp"
 #include "game/save/SaveLoadData.hpp"
@@ -149,8 +152,12 @@ void UpdgradeController::UpdateUI() {
     for (Kind kind : {Kind::Speed, Kind::Strength, Kind::Income}) {
         WithUpgrade(kind, [&](Upgrade& u) {
             SetPair(u.lvl, u.lvl1, "Level " + std::to_string(u.level.Value()));
-            // No pay icon before the free first level-up.
+            // No pay icon before the free first level-up, and "Free" in the button's middle.
             if (auto* icon = u.icon.Get()) icon->SetEnabled(firstTaken);
+            if (auto* sum = u.sum.Get())
+                if (engine::GameObject* price = sum->gameObject().parent())
+                    engine::ui::RectOf(*price).SetAnchoredPosition(
+                        {firstTaken ? meta_ui::kPriceBesideIcon : 0.0f, 0.0f});
         });
     }
     for (Kind kind : {Kind::Speed, Kind::Strength, Kind::Income})

@@ -53,9 +53,10 @@ CardParts Card(GameObject& panel, int index, const std::string& field, const cha
     parts.icon = &AddImage(
         Element(button, field + "BuyTypeImage", At({0.5f, 0.5f}, {-64.0f, 0.0f}, {44.0f, 44.0f})),
         CurrencySprite(), kCurrency, false);
-    const LabelPair price = ShadowedLabel(
-        Element(button, field + "Price", At({0.5f, 0.5f}, {20.0f, 0.0f}, {140.0f, 64.0f})),
-        field + "Sum", field + "Sum1", "10", 31.0f);
+    const LabelPair price =
+        ShadowedLabel(Element(button, field + "Price",
+                              At({0.5f, 0.5f}, {kPriceBesideIcon, 0.0f}, {140.0f, 64.0f})),
+                      field + "Sum", field + "Sum1", "10", 31.0f);
     parts.sum = price.label;
     parts.sum1 = price.shadow;
     return parts;

@@ -44,6 +44,7 @@ struct PanelWorld {
         bool interactable;
         bool iconDrawn;
         engine::Sprite icon;
+        float priceOffCentre; // screen units from the button's middle to the price's
     };
     Shown Speed() const {
         return Of(panel.SpeedLVL, panel.SpeedLVL1, panel.SpeedSum, panel.SpeedSum1,
@@ -82,7 +83,16 @@ struct PanelWorld {
         // Both labels of a pair always read the same.
         EXPECT_EQ(lvl->text(), lvl1->text());
         EXPECT_EQ(sum->text(), sum1->text());
-        return {lvl->text(), sum->text(), button->interactable(), icon->enabled(), icon->sprite()};
+        const auto middle = [](const engine::GameObject& o) {
+            const auto r = o.GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            return r.x + r.width / 2.0f;
+        };
+        return {lvl->text(),
+                sum->text(),
+                button->interactable(),
+                icon->enabled(),
+                icon->sprite(),
+                middle(sum->gameObject()) - middle(button->gameObject())};
     }
 };
 

@@ -27,6 +27,7 @@ TEST(UpgradePanel, ANewGameShowsLevel0AndAFreeFirstLevelUpWithoutAVideo) {
         EXPECT_EQ(shown.price, "Free");
         EXPECT_TRUE(shown.interactable);
         EXPECT_FALSE(shown.iconDrawn); // no pay icon before the free level-up
+        EXPECT_NEAR(shown.priceOffCentre, 0.0f, 0.5f) << "without an icon, in the middle";
     }
 }
 
@@ -78,6 +79,9 @@ TEST(UpgradePanel, CoinsExactlyCoveringThePricePayForTheLevelUp) {
     PanelWorld p([](game::GameData& g) { FirstTaken(g, 10); });
     EXPECT_EQ(p.Speed().price, "10");
     EXPECT_EQ(p.Speed().icon, game::meta_ui::CurrencySprite());
+    // The price is paid in coins: its icon is the coin counter's picture, beside the price.
+    EXPECT_EQ(p.Speed().icon, game::ui_kit::CoinPicture());
+    EXPECT_GT(p.Speed().priceOffCentre, 5.0f);
     ASSERT_TRUE(p.Click("SpeedButton"));
     EXPECT_EQ(p.saved().Coins.Value(), 0);
     EXPECT_EQ(p.saved().SpeedUpgradeLVL.Value(), 1);

@@ -75,7 +75,9 @@ engine::ui::Text& Action(GameObject& canvas, const std::string& name, const std:
 StoreCanvasParts BuildStoreCanvas(engine::Scene& scene, engine::AdService& ads) {
     StoreCanvasParts out;
     GameObject& canvas = scene.CreateObject("StoreCanvas");
-    canvas.AddComponent<engine::ui::Canvas>();
+    // Laid out for a 720 x 1280 portrait and kept whole on other screens, as the HUD is: matching
+    // the width alone would scale it past the top and bottom of a wide window.
+    canvas.AddComponent<engine::ui::Canvas>().SetScaleMode(engine::ui::ScaleMode::Expand);
     out.canvas = &canvas;
     // Takes the presses that land on no control: the store has no play area.
     AddImage(Element(canvas, "StoreBackdrop", Fill()), engine::Sprite::Plain(), Color::Clear(),

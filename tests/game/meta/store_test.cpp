@@ -3,6 +3,8 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/camera/camera.hpp"
+#include "engine/core/rect.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/meta/StoreButtonController.hpp"
 #include "game/meta/StoreBuyController.hpp"
 #include "game/save/SaveDocument.hpp"
@@ -251,6 +253,41 @@ TEST(Store, TheUseActionsPutOnlyOwnedSkinsOn) {
     EXPECT_EQ(s.Record(CharacterType::Duskren).SkinUsedByNow, 2);
     buy->UseFree();
     EXPECT_EQ(s.Record(CharacterType::Duskren).SkinUsedByNow, 0);
+}
+
+// The store keeps its 720 x 1280 layout whole on any screen, as the HUD does: on a window wider
+// than a phone every control stays on the screen and none lies over another.
+TEST(Store, EveryControlStaysOnTheScreenAndClearOfTheOthersOnPhoneAndWideScreens) {
+    StoreWorld s;
+    const char* controls[] = {"QuitButton",       "DuskrenButton",       "GromakButton",
+                              "BalgrimButton",    "KorvathButton",       "TessaroButton",
+                              "MirelleButton",    "NyssraButton",        "SelectAdButton",
+                              "SelectFreeButton", "SelectDiamondButton", "AdButton",
+                              "DiamondsButton"};
+    auto& ui = s.d.w.rt.Module<engine::ui::Interface>();
+    for (const engine::Vec2 screen : {engine::Vec2{720, 1280}, engine::Vec2{1280, 720},
+                                      engine::Vec2{1080, 2400}, engine::Vec2{1920, 1080}}) {
+        ui.SetScreenSize(screen);
+        s.d.w.rt.Step();
+        std::vector<engine::Rect> rects;
+        for (const char* name : controls) {
+            const engine::Rect r =
+                s.Object(name).GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.Right() <= screen.x + 0.5f &&
+                        r.Top() <= screen.y + 0.5f)
+                << name << " leaves the " << screen.x << " x " << screen.y << " screen";
+            rects.push_back(r);
+        }
+        for (std::size_t i = 0; i < rects.size(); ++i)
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const engine::Rect& a = rects[i];
+                const engine::Rect& b = rects[j];
+                const bool apart = a.Right() <= b.x + 0.5f || b.Right() <= a.x + 0.5f ||
+                                   a.Top() <= b.y + 0.5f || b.Top() <= a.y + 0.5f;
+                EXPECT_TRUE(apart) << controls[i] << " and " << controls[j] << " overlap on the "
+                                   << screen.x << " x " << screen.y << " screen";
+            }
+    }
 }
 
 TEST(Store, APressOutsideTheControlsNeverStartsTheLevel) {

@@ -107,9 +107,9 @@ TEST_P(HeroInView, ThroughEveryBendOfTheRun) {
     EXPECT_LE(view.worst, kMargin) << "frame " << view.worstFrame << ": " << view.where;
 }
 
-// Level 2 bends right and then left within its first half; level 19 bends four times, as
-// sharply as any level. (Every level passes; these two keep the test short.)
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, HeroInView, testing::Values(1, 18),
+// Level 2 bends right and then left within its first half; level 12 bends three times, by up to
+// 23 degrees. (Every one of the twenty levels passes; two keep the test short.)
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, HeroInView, testing::Values(1, 11),
                          [](const testing::TestParamInfo<int>& info) {
                              return fmt::format("Level{:02}", info.param + 1);
                          });

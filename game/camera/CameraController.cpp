@@ -61,13 +61,16 @@ void CameraController::PlaceRunTarget() {
     engine::GameObject* target = runTarget_.Get();
     const engine::GameObject* pointer = pointer_.Get();
     if (!target || !pointer) return;
+    const engine::Quat heading = pointer->transform().rotation();
     engine::Vec3 at = pointer->transform().position();
     if (const engine::GameObject* hero = hero_.Get()) {
-        const float heroX = hero->transform().position().x;
-        at.x = heroX + (at.x - heroX) * kPointerLeadShare;
+        // Across the track as the pointer heads, so a bent section is held the same way.
+        const engine::Vec3 across = heading * engine::Vec3(1.0f, 0.0f, 0.0f);
+        const float lead = glm::dot(at - hero->transform().position(), across);
+        at -= across * (lead * (1.0f - kPointerLeadShare));
     }
     target->transform().SetPosition(at);
-    target->transform().SetRotation(pointer->transform().rotation());
+    target->transform().SetRotation(heading);
 }
 
 void CameraController::SetCamers(VirtualCamera* fight, VirtualCamera* lastPunch,

@@ -211,9 +211,15 @@ TEST_F(Director, StartAndFinishCamerasTakeTheirTargets) {
     d.Object("Hero").transform().SetPosition({-2.0f, 0.0f, 37.0f});
     d.w.rt.Step();
     const float share = game::CameraController::kPointerLeadShare;
-    EXPECT_NEAR(target->position().x, -2.0f + 8.0f * share, 1e-4f);
+    // Measured as the pointer heads (ten degrees off the world's axes): across it the point
+    // keeps a share of the lead, along it all of it.
+    const engine::Vec3 hero{-2.0f, 0.0f, 37.0f};
+    const engine::Vec3 across = pointer.rotation() * engine::Vec3(1.0f, 0.0f, 0.0f);
+    const engine::Vec3 along = pointer.rotation() * engine::Vec3(0.0f, 0.0f, 1.0f);
+    const engine::Vec3 lead = pointer.position() - hero;
+    EXPECT_NEAR(glm::dot(target->position() - hero, across), glm::dot(lead, across) * share, 1e-4f);
+    EXPECT_NEAR(glm::dot(target->position() - hero, along), glm::dot(lead, along), 1e-4f);
     EXPECT_NEAR(target->position().y, 0.5f, 1e-4f);
-    EXPECT_NEAR(target->position().z, 40.0f, 1e-4f);
     EXPECT_NEAR(glm::dot(target->rotation(), pointer.rotation()), 1.0f, 1e-5f);
     EXPECT_EQ(d.Camera("cinematickCamera")->lookAt(), &d.Object("Hero").transform());
     EXPECT_EQ(d.dolly().path.Get(), d.Object("Path").GetComponent<engine::camera::DollyPath>());

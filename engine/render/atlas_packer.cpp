@@ -24,6 +24,10 @@ std::optional<AtlasRegion> AtlasPacker::Insert(int width, int height) {
     return region;
 }
 
+void AtlasPacker::Grow(int size) {
+    size_ = std::max(size_, size);
+}
+
 void AtlasPacker::Clear() {
     shelfX_ = shelfY_ = shelfHeight_ = 0;
 }

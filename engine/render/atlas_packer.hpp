@@ -22,6 +22,9 @@ class AtlasPacker {
     // Null when the box does not fit in what is left.
     std::optional<AtlasRegion> Insert(int width, int height);
     void Clear();
+    // Widens and deepens the square to `size` (never narrower): boxes placed stay where they
+    // are, the open shelf and those after it use the new width.
+    void Grow(int size);
     int Size() const { return size_; }
 
   private:

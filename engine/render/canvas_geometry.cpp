@@ -185,12 +185,27 @@ bool AppendText(CanvasGeometry& out, const TextItem& text, GlyphSource& font, Ui
     return complete;
 }
 
-bool BuildCanvasGeometry(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas,
-                         CanvasGeometry& out) {
+bool CoversScreen(const CanvasItem& item, Vec2 screen) {
+    const auto* quad = std::get_if<QuadItem>(&item.item);
+    if (!quad || screen.x <= 0 || screen.y <= 0) return false;
+    const Rect& r = quad->rect;
+    return quad->sprite.shape == SpriteShape::Plain && quad->type == ImageType::Simple &&
+           quad->color.a >= 1.0f && !quad->clip && quad->rotationDegrees == 0.0f && r.x <= 0 &&
+           r.y <= 0 && r.Right() >= screen.x && r.Top() >= screen.y;
+}
+
+namespace {
+
+bool BuildAtCurrentSize(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas,
+                        CanvasGeometry& out, Vec2 screen) {
     out = {};
     bool complete = true;
-    for (const std::size_t index : list.DrawOrder()) {
-        const auto& item = list.Items()[index].item;
+    const std::vector<std::size_t> order = list.DrawOrder();
+    auto first = order.begin();
+    for (auto it = order.begin(); it != order.end(); ++it)
+        if (CoversScreen(list.Items()[*it], screen)) first = it;
+    for (auto it = first; it != order.end(); ++it) {
+        const auto& item = list.Items()[*it].item;
         if (const auto* quad = std::get_if<QuadItem>(&item)) {
             const AtlasSprite* sprite = atlas.Sprite(quad->sprite);
             if (!sprite) {
@@ -203,6 +218,18 @@ bool BuildCanvasGeometry(const CanvasDrawList& list, GlyphSource& font, UiAtlas&
         }
     }
     return complete;
+}
+
+} // namespace
+
+bool BuildCanvasGeometry(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas,
+                         CanvasGeometry& out, Vec2 screen) {
+    const int size = atlas.Size();
+    const bool complete = BuildAtCurrentSize(list, font, atlas, out, screen);
+    if (atlas.Size() == size) return complete;
+    // The atlas grew on the way: what was built before has coordinates for the smaller one.
+    // Everything is in the atlas now, so this pass places nothing and cannot grow it again.
+    return BuildAtCurrentSize(list, font, atlas, out, screen);
 }
 
 } // namespace engine::render

@@ -52,9 +52,15 @@ void AppendQuad(CanvasGeometry& out, const QuadItem& quad, const AtlasSprite& sp
 // False when some glyph found no room in the atlas.
 bool AppendText(CanvasGeometry& out, const TextItem& text, GlyphSource& font, UiAtlas& atlas);
 
-// The whole list in drawing order. Returns false when the atlas ran out of room (geometry is
-// then incomplete); the caller resets the atlas and builds again.
+// Whether the item is an opaque plain quad over the whole `screen` (a loading cover): nothing
+// drawn before it can be seen.
+bool CoversScreen(const CanvasItem& item, Vec2 screen);
+
+// The whole list in drawing order, from the last item that covers the `screen` on (what lies
+// under it is left out, sprites and glyphs unmade); all of it for an empty screen size.
+// Returns false when the atlas ran out of room (geometry is then incomplete); the caller
+// resets the atlas and builds again.
 bool BuildCanvasGeometry(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas,
-                         CanvasGeometry& out);
+                         CanvasGeometry& out, Vec2 screen = {});
 
 } // namespace engine::render

@@ -28,7 +28,11 @@ Image Shrink(const Image& in, int maxSide) {
 
 } // namespace
 
-UiAtlas::UiAtlas(int size) : pixels_(size, size), packer_(size) {
+UiAtlas::UiAtlas(int maxSize, int startSize)
+    : maxSize_(std::max(maxSize, kWhiteSize + 2)),
+      pixels_(std::clamp(startSize, kWhiteSize + 2, maxSize_),
+              std::clamp(startSize, kWhiteSize + 2, maxSize_)),
+      packer_(pixels_.width) {
     Reset();
 }
 
@@ -44,8 +48,26 @@ void UiAtlas::Reset() {
     dirtyLast_ = pixels_.height;
 }
 
+void UiAtlas::Grow() {
+    const int old = Size();
+    const int size = std::min(old * 2, maxSize_);
+    Image grown(size, size);
+    const auto row = static_cast<std::size_t>(old) * 4;
+    for (int y = 0; y < old; ++y)
+        std::memcpy(grown.Pixel(0, y), pixels_.Pixel(0, y), row);
+    pixels_ = std::move(grown);
+    packer_.Grow(size);
+    dirtyFirst_ = 0; // the texture is made again at the new size
+    dirtyLast_ = size;
+    log::Debug("render: interface atlas grown to {}x{}", size, size);
+}
+
 std::optional<AtlasRegion> UiAtlas::Place(const Image& picture) {
     auto region = packer_.Insert(picture.width, picture.height);
+    while (!region && Size() < maxSize_) {
+        Grow();
+        region = packer_.Insert(picture.width, picture.height);
+    }
     if (!region) return std::nullopt;
     const auto row = static_cast<std::size_t>(picture.width) * 4;
     for (int y = 0; y < picture.height; ++y) {
@@ -74,7 +96,7 @@ const AtlasSprite* UiAtlas::Sprite(const render::Sprite& sprite) {
     if (auto it = sprites_.find(key); it != sprites_.end()) return &it->second;
     Image picture = RasterizeSprite(sprite);
     const int pictureSize = std::max(picture.width, picture.height);
-    const int maxSide = Size() / 2;
+    const int maxSide = maxSize_ / 2;
     if (pictureSize > maxSide) {
         log::Info("sprite '{}' ({}x{}) shrunk to fit the interface atlas", key, picture.width,
                   picture.height);

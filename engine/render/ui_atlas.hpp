@@ -1,7 +1,9 @@
 #pragma once
 // The one texture the canvas draws from: sprite pictures and glyphs (white, with coverage in
 // alpha) packed side by side, so a whole canvas can go out in one draw call. CPU side only;
-// the renderer uploads the rows that changed.
+// the renderer uploads the rows that changed. It starts small and doubles its side when full,
+// up to its largest: the first screens hold a few sprites and glyphs, and a 2048 x 2048 square
+// costs 16 MiB here and as much again in the driver.
 
 #include "engine/render/atlas_packer.hpp"
 #include "engine/render/glyph_source.hpp"
@@ -28,11 +30,12 @@ struct AtlasGlyph {
 
 class UiAtlas {
   public:
-    explicit UiAtlas(int size = 2048);
+    explicit UiAtlas(int maxSize = 2048, int startSize = 256);
 
     // A small opaque white square for untextured quads; always present.
     const AtlasRegion& White() const { return white_; }
-    // Null when the atlas is full (Reset() and try again).
+    // Null when the atlas is full at its largest (Reset() and try again). May grow the atlas,
+    // which moves every region's texture coordinates (they are fractions of Size()).
     const AtlasSprite* Sprite(const render::Sprite& sprite);
     const AtlasGlyph* Glyph(GlyphSource& font, char32_t codepoint, int pixelSize);
 
@@ -40,6 +43,7 @@ class UiAtlas {
     void Reset();
 
     int Size() const { return pixels_.width; }
+    int MaxSize() const { return maxSize_; }
     const Image& Pixels() const { return pixels_; }
     // Rows changed since the last call, as [first, last); empty when nothing changed.
     std::optional<std::pair<int, int>> TakeDirtyRows();
@@ -47,7 +51,9 @@ class UiAtlas {
   private:
     std::optional<AtlasRegion> Place(const Image& picture);
     void MarkDirty(const AtlasRegion& region);
+    void Grow();
 
+    int maxSize_;
     Image pixels_;
     AtlasPacker packer_;
     AtlasRegion white_;

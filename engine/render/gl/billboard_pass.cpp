@@ -1,7 +1,5 @@
 #include "engine/render/gl/billboard_pass.hpp"
 
-#include "engine/render/gl/gl_program.hpp"
-#include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/gl/gl_util.hpp"
 
 #include <algorithm>
@@ -42,15 +40,7 @@ void BlendedOverDepth() {
 
 } // namespace
 
-std::optional<BillboardPass> BillboardPass::Create() {
-    auto shadow = BuildProgram("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
-    auto particle = BuildProgram("particle", shaders::kParticleVertex, shaders::kParticleFragment);
-    if (!shadow || !particle) return std::nullopt;
-    return BillboardPass(std::move(*shadow), std::move(*particle));
-}
-
-BillboardPass::BillboardPass(Program shadow, Program particle)
-    : shadowProgram_(std::move(shadow)), particleProgram_(std::move(particle)) {
+BillboardPass::BillboardPass() {
     glBindBuffer(GL_ARRAY_BUFFER, corners_.Get());
     glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
 
@@ -82,6 +72,8 @@ std::size_t BillboardPass::Draw(const RenderFrame& frame) {
 
 std::size_t BillboardPass::DrawShadows(const RenderFrame& frame, const Mat4& viewProjection) {
     if (frame.shadows.empty()) return 0;
+    const Program* program = shadowProgram_.Get();
+    if (!program) return 0;
     shadows_.clear();
     for (const BlobShadow& s : frame.shadows) {
         shadows_.push_back({{s.position.x, s.position.y, s.position.z, s.radius},
@@ -89,8 +81,8 @@ std::size_t BillboardPass::DrawShadows(const RenderFrame& frame, const Mat4& vie
     }
     Upload(shadowBuffer_, GL_ARRAY_BUFFER, shadows_.data(), shadows_.size() * sizeof(Shadow));
     BlendedOverDepth();
-    glUseProgram(shadowProgram_.Get());
-    glUniformMatrix4fv(Uniform(shadowProgram_, "uViewProjection"), 1, GL_FALSE,
+    glUseProgram(program->Get());
+    glUniformMatrix4fv(Uniform(*program, "uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     glBindVertexArray(shadowVao_.Get());
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(shadows_.size()));
@@ -99,6 +91,8 @@ std::size_t BillboardPass::DrawShadows(const RenderFrame& frame, const Mat4& vie
 
 std::size_t BillboardPass::DrawParticles(const RenderFrame& frame, const Mat4& viewProjection) {
     if (frame.particles.empty()) return 0;
+    const Program* program = particleProgram_.Get();
+    if (!program) return 0;
     particles_.clear();
     for (const render::Particle& p : frame.particles) {
         Particle d{{p.position.x, p.position.y, p.position.z, p.size},
@@ -110,15 +104,15 @@ std::size_t BillboardPass::DrawParticles(const RenderFrame& frame, const Mat4& v
     Upload(particleBuffer_, GL_ARRAY_BUFFER, particles_.data(),
            particles_.size() * sizeof(Particle));
     BlendedOverDepth();
-    glUseProgram(particleProgram_.Get());
-    glUniformMatrix4fv(Uniform(particleProgram_, "uViewProjection"), 1, GL_FALSE,
+    glUseProgram(program->Get());
+    glUniformMatrix4fv(Uniform(*program, "uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     // The view matrix's rows are the camera's axes in world space.
     const Mat4& v = frame.camera.view;
     const Vec3 right{v[0][0], v[1][0], v[2][0]};
     const Vec3 up{v[0][1], v[1][1], v[2][1]};
-    glUniform3fv(Uniform(particleProgram_, "uCameraRight"), 1, glm::value_ptr(right));
-    glUniform3fv(Uniform(particleProgram_, "uCameraUp"), 1, glm::value_ptr(up));
+    glUniform3fv(Uniform(*program, "uCameraRight"), 1, glm::value_ptr(right));
+    glUniform3fv(Uniform(*program, "uCameraUp"), 1, glm::value_ptr(up));
     glBindVertexArray(particleVao_.Get());
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particles_.size()));
     return 1;

@@ -3,17 +3,19 @@
 // shadows lying on the ground and particles facing the camera.
 
 #include "engine/render/gl/gl_objects.hpp"
+#include "engine/render/gl/gl_program.hpp"
+#include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/render_frame.hpp"
 
-#include <optional>
 #include <vector>
 
 namespace engine::render::gl {
 
 class BillboardPass {
   public:
-    static std::optional<BillboardPass> Create();
-    // One draw for the shadows and one for the particles, each only when there are some.
+    BillboardPass();
+    // One draw for the shadows and one for the particles, each only when there are some (and
+    // its program builds).
     std::size_t Draw(const RenderFrame& frame);
 
   private:
@@ -27,12 +29,11 @@ class BillboardPass {
         float rotation;
     };
 
-    BillboardPass(Program shadow, Program particle);
     std::size_t DrawShadows(const RenderFrame& frame, const Mat4& viewProjection);
     std::size_t DrawParticles(const RenderFrame& frame, const Mat4& viewProjection);
 
-    Program shadowProgram_;
-    Program particleProgram_;
+    LazyProgram shadowProgram_{"shadow", shaders::kShadowVertex, shaders::kShadowFragment};
+    LazyProgram particleProgram_{"particle", shaders::kParticleVertex, shaders::kParticleFragment};
     Buffer corners_ = MakeBuffer();
     Buffer shadowBuffer_ = MakeBuffer();
     Buffer particleBuffer_ = MakeBuffer();

@@ -2,22 +2,11 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/font.hpp"
-#include "engine/render/gl/gl_program.hpp"
-#include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/gl/gl_util.hpp"
 
 namespace engine::render::gl {
 
-std::optional<CanvasPass> CanvasPass::Create(const std::filesystem::path& fontPath) {
-    auto masked = BuildProgram("canvas", shaders::kCanvasVertex, shaders::kCanvasFragment);
-    auto plain =
-        BuildProgram("plain canvas", shaders::kCanvasPlainVertex, shaders::kCanvasPlainFragment);
-    if (!masked || !plain) return std::nullopt;
-    return CanvasPass(std::move(*masked), std::move(*plain), OpenFont(fontPath));
-}
-
-CanvasPass::CanvasPass(Program masked, Program plain, std::unique_ptr<GlyphSource> font)
-    : masked_(std::move(masked)), plain_(std::move(plain)), font_(std::move(font)) {
+CanvasPass::CanvasPass(const std::filesystem::path& fontPath) : font_(OpenFont(fontPath)) {
     glBindVertexArray(vao_.Get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(UiVertex));
@@ -40,8 +29,6 @@ CanvasPass::CanvasPass(Program masked, Program plain, std::unique_ptr<GlyphSourc
     glBindVertexArray(0);
 
     glBindTexture(GL_TEXTURE_2D, texture_.Get());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas_.Size(), atlas_.Size(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -52,10 +39,11 @@ std::size_t CanvasPass::Draw(const RenderFrame& frame, RenderStats& stats) {
     stats.canvasQuads = stats.glyphs = 0;
     if (frame.canvas.Empty()) return 0;
     UiAtlas& atlas = atlas_;
-    if (!BuildCanvasGeometry(frame.canvas, *font_, atlas, geometry_)) {
+    const Vec2 screen{static_cast<float>(frame.width), static_cast<float>(frame.height)};
+    if (!BuildCanvasGeometry(frame.canvas, *font_, atlas, geometry_, screen)) {
         // Full: start the atlas afresh with only what this frame needs.
         atlas.Reset();
-        if (!BuildCanvasGeometry(frame.canvas, *font_, atlas, geometry_)) {
+        if (!BuildCanvasGeometry(frame.canvas, *font_, atlas, geometry_, screen)) {
             log::Warning("render: the interface atlas cannot hold one frame's sprites and glyphs; "
                          "some are missing");
         }
@@ -66,8 +54,13 @@ std::size_t CanvasPass::Draw(const RenderFrame& frame, RenderStats& stats) {
 
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_.Get());
-    if (const auto rows = atlas.TakeDirtyRows()) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (atlas.Size() != textureSize_) { // the first frame, or the atlas grew
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.Size(), atlas.Size(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, atlas.Pixels().rgba.data());
+        textureSize_ = atlas.Size();
+        atlas.TakeDirtyRows();
+    } else if (const auto rows = atlas.TakeDirtyRows()) {
         const auto rowBytes = static_cast<std::size_t>(atlas.Size()) * 4;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, atlas.Size(), rows->second - rows->first,
                         GL_RGBA, GL_UNSIGNED_BYTE,
@@ -79,21 +72,27 @@ std::size_t CanvasPass::Draw(const RenderFrame& frame, RenderStats& stats) {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     BlendOver();
-    for (const Program* program : {&masked_, &plain_}) {
-        glUseProgram(program->Get());
-        glUniform2f(Uniform(*program, "uScreen"), static_cast<float>(frame.width),
-                    static_cast<float>(frame.height));
-        glUniform1i(Uniform(*program, "uAtlas"), 0);
-    }
+    const Program* ready[2] = {}; // plain, masked: uniforms set this frame
     glBindVertexArray(vao_.Get());
+    std::size_t draws = 0;
     for (const CanvasRun& run : geometry_.runs) {
-        glUseProgram(run.masked ? masked_.Get() : plain_.Get());
+        const Program*& program = ready[run.masked ? 1 : 0];
+        const bool first = !program;
+        if (first) program = (run.masked ? masked_ : plain_).Get();
+        if (!program) continue;
+        glUseProgram(program->Get());
+        if (first) {
+            glUniform2f(Uniform(*program, "uScreen"), static_cast<float>(frame.width),
+                        static_cast<float>(frame.height));
+            glUniform1i(Uniform(*program, "uAtlas"), 0);
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        ++draws;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    return geometry_.runs.size();
+    return draws;
 }
 
 } // namespace engine::render::gl

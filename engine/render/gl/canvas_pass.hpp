@@ -4,6 +4,8 @@
 
 #include "engine/render/canvas_geometry.hpp"
 #include "engine/render/gl/gl_objects.hpp"
+#include "engine/render/gl/gl_program.hpp"
+#include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/glyph_source.hpp"
 #include "engine/render/render_frame.hpp"
 #include "engine/render/renderer.hpp"
@@ -11,25 +13,24 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 namespace engine::render::gl {
 
 class CanvasPass {
   public:
-    // The font opens here (with the built-in fallback); null when the program does not build.
-    static std::optional<CanvasPass> Create(const std::filesystem::path& fontPath);
-    // Fills the stats' canvas counts; returns the draw calls made.
+    // The font opens here (with the built-in fallback).
+    explicit CanvasPass(const std::filesystem::path& fontPath);
+    // Fills the stats' canvas counts; returns the draw calls made (none for the runs whose
+    // program does not build).
     std::size_t Draw(const RenderFrame& frame, RenderStats& stats);
 
   private:
-    CanvasPass(Program masked, Program plain, std::unique_ptr<GlyphSource> font);
-
-    Program masked_;
-    Program plain_;
+    LazyProgram masked_{"canvas", shaders::kCanvasVertex, shaders::kCanvasFragment};
+    LazyProgram plain_{"plain canvas", shaders::kCanvasPlainVertex, shaders::kCanvasPlainFragment};
     std::unique_ptr<GlyphSource> font_;
     UiAtlas atlas_;
     Texture texture_ = MakeTexture();
+    int textureSize_ = 0; // the side the texture was made with; none yet
     Buffer buffer_ = MakeBuffer();
     VertexArray vao_ = MakeVertexArray();
     CanvasGeometry geometry_;

@@ -56,4 +56,12 @@ std::optional<Program> BuildProgram(std::string_view name, std::string_view vert
     return program;
 }
 
+const Program* LazyProgram::Get() {
+    if (!tried_) {
+        tried_ = true;
+        program_ = BuildProgram(name_, vertexBody_, fragmentBody_);
+    }
+    return program_ ? &*program_ : nullptr;
+}
+
 } // namespace engine::render::gl

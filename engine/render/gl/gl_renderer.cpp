@@ -59,14 +59,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options) {
     auto impl = std::make_unique<Impl>();
     impl->present = options.presentToBoundFramebuffer;
     impl->device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    impl->meshes = gl::MeshPass::Create(options.meshes ? options.meshes
-                                                       : std::make_shared<const MeshLibrary>());
+    impl->meshes.emplace(options.meshes ? options.meshes : std::make_shared<const MeshLibrary>());
     impl->fixedBatch = options.batchTriangles;
     impl->tuner = gl::BatchTuner(gl::DefaultBatchTriangles(impl->device));
-    impl->sky = gl::SkyPass::Create();
-    impl->billboards = gl::BillboardPass::Create();
-    impl->canvas = gl::CanvasPass::Create(options.fontPath);
-    if (!impl->meshes || !impl->sky || !impl->billboards || !impl->canvas) return nullptr;
+    impl->sky.emplace();
+    impl->billboards.emplace();
+    impl->canvas.emplace(options.fontPath);
     log::Info("render: {} on {}", version, impl->device);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }

@@ -28,7 +28,9 @@ struct GlRendererOptions {
 class GlRenderer final : public Renderer {
   public:
     // Needs a current OpenGL 3.3 core or OpenGL ES 3 context; null, with the reason logged,
-    // when there is none or the programs do not build. The context must outlive the renderer.
+    // when there is none. Each program is built when a frame first draws with it (a program
+    // that does not build is logged, and what it draws is left out). The context must outlive
+    // the renderer.
     static std::unique_ptr<GlRenderer> Create(GlRendererOptions options = {});
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;

@@ -1,8 +1,6 @@
 #include "engine/render/gl/mesh_pass.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/render/gl/gl_program.hpp"
-#include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/gl/gl_util.hpp"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -10,15 +8,6 @@
 namespace engine::render::gl {
 
 static_assert(sizeof(MeshPass::Instance) == 80);
-
-std::optional<MeshPass> MeshPass::Create(std::shared_ptr<const MeshLibrary> library) {
-    auto program = BuildProgram("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
-    if (!program) return std::nullopt;
-    return MeshPass(std::move(*program), std::move(library));
-}
-
-MeshPass::MeshPass(Program program, std::shared_ptr<const MeshLibrary> library)
-    : program_(std::move(program)), library_(std::move(library)) {}
 
 const MeshPass::GpuMesh* MeshPass::Mesh(MeshId id) {
     if (auto it = meshes_.find(id.value); it != meshes_.end()) return &it->second;
@@ -66,6 +55,9 @@ std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats,
     stats.visibleMeshInstances = selection_.order.size();
     stats.coarseMeshInstances = selection_.coarse;
     if (selection_.order.empty()) return 0;
+    const Program* built = program_.Get();
+    if (!built) return 0;
+    const Program& program = *built;
 
     instances_.resize(selection_.order.size());
     for (std::size_t i = 0; i < selection_.order.size(); ++i) {
@@ -91,19 +83,19 @@ std::size_t MeshPass::Draw(const RenderFrame& frame, RenderStats& stats,
     glCullFace(GL_BACK);
     glFrontFace(
         GL_CW); // counter-clockwise around the outward normal reads clockwise in a left-handed view
-    glUseProgram(program_.Get());
+    glUseProgram(program.Get());
     const Mat4 viewProjection = frame.camera.projection * frame.camera.view;
-    glUniformMatrix4fv(Uniform(program_, "uViewProjection"), 1, GL_FALSE,
+    glUniformMatrix4fv(Uniform(program, "uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
     const Vec3 direction =
         glm::length(frame.light.direction) > 0 ? glm::normalize(frame.light.direction) : -kUp;
-    glUniform3fv(Uniform(program_, "uLightDirection"), 1, glm::value_ptr(direction));
+    glUniform3fv(Uniform(program, "uLightDirection"), 1, glm::value_ptr(direction));
     const Color& lc = frame.light.color;
     const Vec3 lightColor = Vec3{lc.r, lc.g, lc.b} * frame.light.intensity;
-    glUniform3fv(Uniform(program_, "uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(Uniform(program, "uLightColor"), 1, glm::value_ptr(lightColor));
     const Vec3 ambient{frame.light.ambient.r, frame.light.ambient.g, frame.light.ambient.b};
-    glUniform3fv(Uniform(program_, "uAmbient"), 1, glm::value_ptr(ambient));
-    glUniform3fv(Uniform(program_, "uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
+    glUniform3fv(Uniform(program, "uAmbient"), 1, glm::value_ptr(ambient));
+    glUniform3fv(Uniform(program, "uCameraPosition"), 1, glm::value_ptr(frame.camera.position));
 
     std::size_t draws = 0;
     std::size_t unflushed = 0; // triangles drawn since the last hand-over

@@ -5,13 +5,14 @@
 
 #include "engine/render/frustum.hpp"
 #include "engine/render/gl/gl_objects.hpp"
+#include "engine/render/gl/gl_program.hpp"
+#include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/mesh_selection.hpp"
 #include "engine/render/render_frame.hpp"
 #include "engine/render/renderer.hpp"
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -19,11 +20,11 @@ namespace engine::render::gl {
 
 class MeshPass {
   public:
-    // Null when the program does not build (logged).
-    static std::optional<MeshPass> Create(std::shared_ptr<const MeshLibrary> library);
+    explicit MeshPass(std::shared_ptr<const MeshLibrary> library) : library_(std::move(library)) {}
 
-    // Returns the draw calls made; fills the stats' visible and coarse counts. Flushes each time
-    // about `batchTriangles` triangles have been drawn; 0 never.
+    // Returns the draw calls made (none when the program does not build); fills the stats' visible
+    // and coarse counts. Flushes each time about `batchTriangles` triangles have been drawn; 0
+    // never.
     std::size_t Draw(const RenderFrame& frame, RenderStats& stats, std::size_t batchTriangles);
 
     // Per-instance data, as the mesh vertex shader reads it.
@@ -42,11 +43,10 @@ class MeshPass {
         BoundingSphere bounds;
     };
 
-    MeshPass(Program program, std::shared_ptr<const MeshLibrary> library);
     // Uploads on first use; null (warned once) for an id the library does not know.
     const GpuMesh* Mesh(MeshId id);
 
-    Program program_;
+    LazyProgram program_{"mesh", shaders::kMeshVertex, shaders::kMeshFragment};
     std::shared_ptr<const MeshLibrary> library_;
     std::map<std::uint32_t, GpuMesh> meshes_;
     std::set<std::uint32_t> unknown_;

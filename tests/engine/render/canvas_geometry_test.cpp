@@ -1,8 +1,10 @@
 // The canvas before it reaches the GPU: drawing order, fills, slicing, rotation and the atlas.
 #include "engine/render/atlas_packer.hpp"
+#include "engine/render/builtin_glyph_source.hpp"
 #include "engine/render/canvas_geometry.hpp"
 #include "engine/render/ui_atlas.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -200,6 +202,120 @@ TEST(UiAtlas, SameSpriteIsPlacedOnceAndFullAtlasSaysSo) {
     EXPECT_EQ(placed, 3) << "a 128 atlas holds the first circle and three more of about 50";
     atlas.Reset();
     EXPECT_NE(atlas.Sprite(Sprite::Circle(60)), nullptr);
+}
+
+TEST(UiAtlas, GrowsByDoublingUpToItsLargestAndKeepsWhatItHolds) {
+    UiAtlas atlas(256, 64);
+    EXPECT_EQ(atlas.Size(), 64);
+    const AtlasSprite* first = atlas.Sprite(Sprite::Circle(40));
+    ASSERT_NE(first, nullptr);
+    const AtlasRegion kept = first->region;
+    const Color centre = atlas.Pixels().Get(kept.x + 20, kept.y + 20);
+    EXPECT_EQ(atlas.Size(), 64);
+    ASSERT_NE(atlas.Sprite(Sprite::Circle(50)), nullptr);
+    EXPECT_EQ(atlas.Size(), 128);
+    const auto rows = atlas.TakeDirtyRows();
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(*rows, std::make_pair(0, 128)) << "a grown atlas goes out whole";
+    EXPECT_EQ(atlas.Sprite(Sprite::Circle(40))->region, kept);
+    EXPECT_EQ(atlas.Pixels().Get(kept.x + 20, kept.y + 20), centre);
+    // A picture wider than the atlas is now grows it at once, as far as needed.
+    const AtlasSprite* wide = atlas.Sprite(Sprite::Circle(120));
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->pictureSize, 120) << "shrunk only against the largest size";
+    EXPECT_EQ(atlas.Size(), 256);
+    int placed = 0;
+    while (placed < 20 && atlas.Sprite(Sprite::Circle(60 + placed)))
+        ++placed;
+    EXPECT_LT(placed, 20) << "full at its largest";
+    EXPECT_EQ(atlas.Size(), 256);
+    atlas.Reset();
+    EXPECT_EQ(atlas.Size(), 256) << "a reset keeps the size it reached";
+    EXPECT_NE(atlas.Sprite(Sprite::Circle(60)), nullptr);
+}
+
+// Texture coordinates are fractions of the atlas's side: geometry built while the atlas grew
+// must use its final side, or earlier pieces sample the wrong pixels.
+TEST(CanvasGeometry, PiecesBuiltBeforeTheAtlasGrewPointAtTheirPictures) {
+    UiAtlas atlas(512, 64);
+    CanvasDrawList list;
+    QuadItem first = Quad({0, 0, 10, 10});
+    first.sprite = Sprite::Circle(40);
+    list.Add(0, first);
+    for (int i = 0; i < 6; ++i) {
+        QuadItem q = Quad({0, 0, 10, 10});
+        q.sprite = Sprite::Circle(60 + i);
+        list.Add(0, q);
+    }
+    CanvasGeometry g;
+    BuiltinGlyphSource font;
+    ASSERT_TRUE(BuildCanvasGeometry(list, font, atlas, g));
+    ASSERT_GT(atlas.Size(), 64);
+    CanvasGeometry expected;
+    AppendQuad(expected, first, *atlas.Sprite(first.sprite), atlas.Size());
+    ASSERT_FALSE(expected.vertices.empty());
+    for (std::size_t i = 0; i < expected.vertices.size(); ++i) {
+        EXPECT_EQ(g.vertices[i].uv.x, expected.vertices[i].uv.x);
+        EXPECT_EQ(g.vertices[i].uv.y, expected.vertices[i].uv.y);
+    }
+}
+
+TEST(CanvasGeometry, OnlyAnOpaquePlainQuadOverTheWholeScreenCoversIt) {
+    const Vec2 screen{100, 200};
+    const auto cover = [] {
+        QuadItem q = Quad({-1, 0, 101, 200});
+        q.color = Color::Black();
+        return q;
+    };
+    const struct {
+        const char* name;
+        std::function<void(QuadItem&)> change;
+        bool covers;
+    } cases[] = {
+        {"opaque plain over all", [](QuadItem&) {}, true},
+        {"see-through", [](QuadItem& q) { q.color.a = 0.99f; }, false},
+        {"short of the top", [](QuadItem& q) { q.rect.height = 199; }, false},
+        {"clipped",
+         [](QuadItem& q) {
+             q.clip = Rect{0, 0, 10, 10};
+         },
+         false},
+        {"turned", [](QuadItem& q) { q.rotationDegrees = 10; }, false},
+        {"a picture", [](QuadItem& q) { q.sprite = Sprite::Circle(8); }, false},
+        {"filled", [](QuadItem& q) { q.type = ImageType::Filled; }, false},
+    };
+    for (const auto& c : cases) {
+        QuadItem q = cover();
+        c.change(q);
+        EXPECT_EQ(CoversScreen({0, q}, screen), c.covers) << c.name;
+    }
+    EXPECT_FALSE(CoversScreen({0, cover()}, {})) << "no screen size, no cover";
+    EXPECT_FALSE(CoversScreen({0, TextItem{}}, screen));
+}
+
+// A loading cover hides the interface under it: its sprites and glyphs are not even made.
+TEST(CanvasGeometry, WhatACoverHidesIsLeftOutAndWhatIsOverItStays) {
+    UiAtlas atlas(256);
+    BuiltinGlyphSource font;
+    CanvasDrawList list;
+    QuadItem hidden = Quad({10, 10, 40, 40});
+    hidden.sprite = Sprite::Circle(40);
+    list.Add(0, hidden);
+    QuadItem cover = Quad({0, 0, 100, 200});
+    cover.color = Color::Black();
+    list.Add(5, cover);
+    TextItem over;
+    over.text = "Hi";
+    over.rect = {0, 0, 100, 40};
+    over.color = Color::White();
+    list.Add(9, over);
+    list.Add(1, hidden); // under the cover by its sorting order, though added after it
+    CanvasGeometry g;
+    ASSERT_TRUE(BuildCanvasGeometry(list, font, atlas, g, {100, 200}));
+    EXPECT_EQ(g.quads, 1u) << "the cover alone";
+    EXPECT_EQ(g.glyphs, 2u);
+    ASSERT_TRUE(BuildCanvasGeometry(list, font, atlas, g));
+    EXPECT_EQ(g.quads, 3u) << "without a screen size everything is drawn";
 }
 
 TEST(UiAtlas, PlainSpriteIsTheWhiteSquare) {

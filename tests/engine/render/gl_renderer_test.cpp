@@ -1,6 +1,7 @@
 // The OpenGL renderer in an offscreen context: what lands in the pixels, in OpenGL 3.3 core and
 // in OpenGL ES 3.0 (what phones have). Skips where no such context can be had.
 #include "engine/core/log.hpp"
+#include "engine/render/gl/gl_program.hpp"
 #include "engine/render/gl/gl_renderer.hpp"
 #include "engine/render/gl/offscreen_context.hpp"
 
@@ -240,6 +241,38 @@ TEST_P(GlRendererTest, TextLeavesInkInsideItsRect) {
     EXPECT_GT(ink, 40);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(renderer_->Stats().glyphs, 6u); // the space has no ink
+}
+
+// The interface atlas starts small: sprites that outgrow it remake the texture at the new size,
+// and what was drawn from it before still draws from the right pixels.
+TEST_P(GlRendererTest, SpritesStillDrawAfterTheInterfaceAtlasGrows) {
+    frame_.clearColor = Color::Black();
+    QuadItem first = Quad({8, 8, 32, 32}, Color::Rgb(0, 0, 255));
+    first.sprite = Sprite::Circle(64);
+    frame_.canvas.Add(0, first);
+    ExpectNear(At(Draw(), 24, 24), Color::Rgb(0, 0, 255));
+    for (int i = 0; i < 12; ++i) { // far more than 256 x 256 holds
+        QuadItem big = Quad({0, 0, 1, 1}, Color::Clear());
+        big.sprite = Sprite::Circle(120 + i);
+        frame_.canvas.Add(0, big);
+    }
+    QuadItem last = Quad({50, 100, 32, 32}, Color::Rgb(0, 255, 0));
+    last.sprite = Sprite::Circle(100);
+    frame_.canvas.Add(1, last);
+    const Image image = Draw();
+    ExpectNear(At(image, 24, 24), Color::Rgb(0, 0, 255));
+    ExpectNear(At(image, 66, 116), Color::Rgb(0, 255, 0));
+    ExpectNear(At(image, 51, 101), Color::Black()); // the circle's transparent corner
+}
+
+TEST_P(GlRendererTest, ProgramThatDoesNotBuildIsReportedOnceAndLeftOut) {
+    log::Capture capture;
+    gl::LazyProgram broken("broken", "void main() { gl_Position = nothing; }",
+                           "out vec4 c; void main() { c = vec4(1.0); }");
+    EXPECT_EQ(broken.Get(), nullptr);
+    EXPECT_EQ(broken.Get(), nullptr);
+    EXPECT_TRUE(capture.Contains("broken vertex shader does not compile"));
+    EXPECT_EQ(capture.Lines().size(), 1u) << "tried once";
 }
 
 TEST_P(GlRendererTest, ScreenshotRoundTripsThroughPng) {

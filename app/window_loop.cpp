@@ -17,7 +17,11 @@ namespace app {
 
 int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl& control,
                   const std::optional<std::filesystem::path>& screenshot, Recorder* recorder) {
-    auto renderer = engine::render::GlRenderer::Create();
+    // Straight into the window: a copy from a framebuffer of the renderer's own would cost a
+    // software driver as much as the first frame's interface.
+    engine::render::GlRendererOptions options;
+    options.drawIntoBoundFramebuffer = true;
+    auto renderer = engine::render::GlRenderer::Create(options);
     if (!renderer) {
         engine::log::Error("no OpenGL renderer for the window");
         return 1;
@@ -33,6 +37,7 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
     });
 
     bool devicesOpen = false;
+    std::optional<engine::render::Image> shown; // the last frame, read before the swap loses it
     while (true) {
         window.PollEvents();
         auto& input = window.Input();
@@ -55,6 +60,7 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
         window.MakeCurrent();
         rt.Step();
         control.AfterFrame();
+        if (screenshot) shown = renderer->CaptureLastFrame();
         window.Present();
         if (!devicesOpen) {
             // Opening the sound device and the vibration motors (SDL2_mixer, the sound server,
@@ -68,7 +74,7 @@ int RunWindowLoop(Session& session, engine::platform::Window& window, RunControl
         pacer.Wait();
     }
     if (screenshot && !control.failed() && control.frames() > 0)
-        return engine::render::WriteScreenshot(*renderer, *screenshot) ? 0 : 1;
+        return engine::render::WriteScreenshot(shown, renderer->Name(), *screenshot) ? 0 : 1;
     return 0;
 }
 

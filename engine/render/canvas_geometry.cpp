@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace engine::render {
@@ -194,6 +195,17 @@ bool CoversScreen(const CanvasItem& item, Vec2 screen) {
            r.y <= 0 && r.Right() >= screen.x && r.Top() >= screen.y;
 }
 
+std::optional<Color> ScreenCover(const CanvasDrawList& list, Vec2 screen) {
+    std::optional<Color> cover;
+    for (const std::size_t index : list.DrawOrder()) {
+        if (!CoversScreen(list.Items()[index], screen)) continue;
+        const Color& c = std::get<QuadItem>(list.Items()[index].item).color;
+        const auto quantised = [](float v) { return static_cast<float>(Byte(v)) / 255.0f; };
+        cover = Color{quantised(c.r), quantised(c.g), quantised(c.b), 1.0f};
+    }
+    return cover;
+}
+
 namespace {
 
 bool BuildAtCurrentSize(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas,
@@ -202,8 +214,11 @@ bool BuildAtCurrentSize(const CanvasDrawList& list, GlyphSource& font, UiAtlas& 
     bool complete = true;
     const std::vector<std::size_t> order = list.DrawOrder();
     auto first = order.begin();
-    for (auto it = order.begin(); it != order.end(); ++it)
-        if (CoversScreen(list.Items()[*it], screen)) first = it;
+    for (auto it = order.begin(); it != order.end(); ++it) {
+        if (!CoversScreen(list.Items()[*it], screen)) continue;
+        first = std::next(it);
+        out.quads = 1; // the cover, drawn as a clear
+    }
     for (auto it = first; it != order.end(); ++it) {
         const auto& item = list.Items()[*it].item;
         if (const auto* quad = std::get_if<QuadItem>(&item)) {

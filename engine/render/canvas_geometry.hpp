@@ -7,6 +7,7 @@
 #include "engine/render/ui_atlas.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine::render {
@@ -55,9 +56,12 @@ bool AppendText(CanvasGeometry& out, const TextItem& text, GlyphSource& font, Ui
 // Whether the item is an opaque plain quad over the whole `screen` (a loading cover): nothing
 // drawn before it can be seen.
 bool CoversScreen(const CanvasItem& item, Vec2 screen);
+// The colour of the last item in drawing order that covers the `screen`, as the canvas would
+// draw it (8 bits a channel); null when none does. Drawing it is clearing to that colour.
+std::optional<Color> ScreenCover(const CanvasDrawList& list, Vec2 screen);
 
-// The whole list in drawing order, from the last item that covers the `screen` on (what lies
-// under it is left out, sprites and glyphs unmade); all of it for an empty screen size.
+// The whole list in drawing order; given the `screen`, only what lies over its last cover (the
+// cover is left out, to be cleared to, and what lies under it too, sprites and glyphs unmade).
 // Returns false when the atlas ran out of room (geometry is then incomplete); the caller
 // resets the atlas and builds again.
 bool BuildCanvasGeometry(const CanvasDrawList& list, GlyphSource& font, UiAtlas& atlas,

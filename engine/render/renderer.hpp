@@ -39,5 +39,8 @@ class Renderer {
 
 // Writes the last frame as a PNG; false with a clear message when there is none to write.
 bool WriteScreenshot(Renderer& renderer, const std::filesystem::path& path);
+// The same for a frame read back earlier (null when there was none), from `renderer`.
+bool WriteScreenshot(const std::optional<Image>& frame, std::string_view renderer,
+                     const std::filesystem::path& path);
 
 } // namespace engine::render

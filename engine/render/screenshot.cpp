@@ -4,10 +4,14 @@
 namespace engine::render {
 
 bool WriteScreenshot(Renderer& renderer, const std::filesystem::path& path) {
-    const std::optional<Image> frame = renderer.CaptureLastFrame();
+    return WriteScreenshot(renderer.CaptureLastFrame(), renderer.Name(), path);
+}
+
+bool WriteScreenshot(const std::optional<Image>& frame, std::string_view renderer,
+                     const std::filesystem::path& path) {
     if (!frame) {
         log::Error("screenshot '{}' not written: the {} renderer has no frame to save",
-                   path.string(), renderer.Name());
+                   path.string(), renderer);
         return false;
     }
     if (!SavePng(*frame, path)) return false;

@@ -48,19 +48,23 @@ std::optional<Image> FrameTarget::Read() const {
         log::Warning("render: no frame has been rendered yet");
         return std::nullopt;
     }
+    return ReadFramebuffer(framebuffer_.Get(), width_, height_);
+}
+
+Image ReadFramebuffer(GLuint framebuffer, int w, int h) {
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Get());
-    Image image(width_, height_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    Image image(w, h);
     std::vector<std::uint8_t> rows(image.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
     // GL hands rows bottom first; pictures are top row first.
-    const auto rowBytes = static_cast<std::size_t>(width_) * 4;
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(image.Pixel(0, y),
-                    rows.data() + static_cast<std::size_t>(height_ - 1 - y) * rowBytes, rowBytes);
+    const auto rowBytes = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(image.Pixel(0, y), rows.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes,
+                    rowBytes);
     }
     for (std::size_t i = 3; i < image.rgba.size(); i += 4)
         image.rgba[i] = 255; // the frame is opaque

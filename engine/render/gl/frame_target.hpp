@@ -30,4 +30,7 @@ class FrameTarget {
     bool drawn_ = false;
 };
 
+// A w x h framebuffer's colour (its back buffer for a window's), top row first, opaque.
+Image ReadFramebuffer(GLuint framebuffer, int w, int h);
+
 } // namespace engine::render::gl

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_renderer.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/render/canvas_geometry.hpp"
 #include "engine/render/gl/batch_tuner.hpp"
 #include "engine/render/gl/billboard_pass.hpp"
 #include "engine/render/gl/canvas_pass.hpp"
@@ -17,6 +18,11 @@ namespace engine::render {
 
 struct GlRenderer::Impl {
     bool present = true;
+    bool direct = false;
+    // What the last frame was drawn into, when drawn straight into a bound framebuffer.
+    std::optional<GLuint> directTarget;
+    int directWidth = 0;
+    int directHeight = 0;
     std::string device;
     gl::FrameTarget target;
     std::optional<gl::MeshPass> meshes;
@@ -58,6 +64,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options) {
     }
     auto impl = std::make_unique<Impl>();
     impl->present = options.presentToBoundFramebuffer;
+    impl->direct = options.drawIntoBoundFramebuffer;
     impl->device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     impl->meshes.emplace(options.meshes ? options.meshes : std::make_shared<const MeshLibrary>());
     impl->fixedBatch = options.batchTriangles;
@@ -84,29 +91,53 @@ void GlRenderer::Render(const RenderFrame& frame) {
     const std::size_t batch = r.fixedBatch ? *r.fixedBatch : r.tuner.BatchSize();
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    if (!r.target.Resize(frame.width, frame.height)) return;
+    if (r.direct) {
+        if (frame.width <= 0 || frame.height <= 0) {
+            log::Error("render: frame size {}x{} is not drawable", frame.width, frame.height);
+            return;
+        }
+    } else if (!r.target.Resize(frame.width, frame.height)) {
+        return;
+    }
+    const auto drawInto = r.direct ? static_cast<GLuint>(bound) : r.target.FramebufferId();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, r.target.FramebufferId());
+    glBindFramebuffer(GL_FRAMEBUFFER, drawInto);
     glViewport(0, 0, frame.width, frame.height);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1.0f);
+    // Under an interface that covers the whole screen (the loading cover) nothing of the scene
+    // shows: the cover is drawn as a clear, and the first frames need no program for it.
+    const std::optional<Color> cover = ScreenCover(
+        frame.canvas, {static_cast<float>(frame.width), static_cast<float>(frame.height)});
+    const Color clear = cover.value_or(frame.clearColor);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    // Opaque first, so the sky and everything blended are tested against their depth.
-    std::size_t draws = r.meshes->Draw(frame, stats_, batch);
-    draws += r.sky->Draw(frame);
-    draws += r.billboards->Draw(frame);
+    std::size_t draws = 0;
+    if (cover) {
+        stats_.visibleMeshInstances = stats_.coarseMeshInstances = 0;
+    } else {
+        // Opaque first, so the sky and everything blended are tested against their depth.
+        draws += r.meshes->Draw(frame, stats_, batch);
+        draws += r.sky->Draw(frame);
+        draws += r.billboards->Draw(frame);
+    }
     draws += r.canvas->Draw(frame, stats_);
 
-    if (r.present) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, r.target.FramebufferId());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
-        glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (r.direct) {
+        r.directTarget = static_cast<GLuint>(bound);
+        r.directWidth = frame.width;
+        r.directHeight = frame.height;
+    } else {
+        if (r.present) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, r.target.FramebufferId());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
+            glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, frame.width, frame.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        r.target.MarkDrawn();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-    r.target.MarkDrawn();
 
     if (const std::optional<double> cpuEnd = ThreadCpuSeconds(); cpuStart && cpuEnd)
         r.tuner.EndFrame(WallSeconds() - wallStart, *cpuEnd - *cpuStart);
@@ -118,7 +149,13 @@ void GlRenderer::Render(const RenderFrame& frame) {
 }
 
 std::optional<Image> GlRenderer::CaptureLastFrame() {
-    return impl_->target.Read();
+    const Impl& r = *impl_;
+    if (!r.direct) return r.target.Read();
+    if (!r.directTarget) {
+        log::Warning("render: no frame has been rendered yet");
+        return std::nullopt;
+    }
+    return gl::ReadFramebuffer(*r.directTarget, r.directWidth, r.directHeight);
 }
 
 } // namespace engine::render

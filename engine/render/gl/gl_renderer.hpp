@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL renderer: OpenGL 3.3 core through libepoxy, using only what OpenGL ES 3 also has.
 // A frame draws into the renderer's own framebuffer (so the last frame can always be read
-// back) and is then copied to the framebuffer that was bound when Render() was called.
+// back) and is then copied to the framebuffer that was bound when Render() was called, or
+// straight into that one (GlRendererOptions::drawIntoBoundFramebuffer).
 // Draw calls per frame: the sky, one per mesh kind in use, the shadows, the particles and the
 // canvas (one a run of plain or of clipped and radially filled pieces).
 
@@ -17,6 +18,11 @@ namespace engine::render {
 struct GlRendererOptions {
     // Copy each frame to the framebuffer bound at Render() (the window); offscreen runs skip it.
     bool presentToBoundFramebuffer = true;
+    // Draw straight into the framebuffer bound at Render() instead, which then needs a depth
+    // buffer of its own (the window has one): no copy, and no framebuffer of the renderer's
+    // (a software driver's first copy costs as much as a frame of the interface). The last
+    // frame can then only be read back until it is shown: CaptureLastFrame before the swap.
+    bool drawIntoBoundFramebuffer = false;
     std::filesystem::path fontPath = kDefaultFontPath;
     std::shared_ptr<const MeshLibrary> meshes; // the built-in primitives when empty
     // Hand the opaque meshes to the driver (glFlush) each time about this many triangles have

@@ -310,10 +310,13 @@ TEST(CanvasGeometry, WhatACoverHidesIsLeftOutAndWhatIsOverItStays) {
     over.color = Color::White();
     list.Add(9, over);
     list.Add(1, hidden); // under the cover by its sorting order, though added after it
+    EXPECT_EQ(ScreenCover(list, {100, 200}), Color::Black());
+    EXPECT_EQ(ScreenCover(list, {100, 201}), std::nullopt);
     CanvasGeometry g;
     ASSERT_TRUE(BuildCanvasGeometry(list, font, atlas, g, {100, 200}));
-    EXPECT_EQ(g.quads, 1u) << "the cover alone";
+    EXPECT_EQ(g.quads, 1u) << "the cover alone, to be cleared to";
     EXPECT_EQ(g.glyphs, 2u);
+    EXPECT_EQ(g.vertices.size(), 2u * 6u) << "the glyphs' pieces, none for the cover";
     ASSERT_TRUE(BuildCanvasGeometry(list, font, atlas, g));
     EXPECT_EQ(g.quads, 3u) << "without a screen size everything is drawn";
 }

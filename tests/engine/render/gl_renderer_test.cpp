@@ -210,7 +210,7 @@ TEST_P(GlRendererTest, FillsAndClipsCutTheQuad) {
 
 // Plain and masked pieces draw with different programs, and still in the list's order.
 TEST_P(GlRendererTest, ClippedQuadsKeepTheirPlaceAmongPlainOnes) {
-    frame_.canvas.Add(0, Quad({0, 0, 96, 160}, Color::Rgb(255, 0, 0)));
+    frame_.canvas.Add(0, Quad({0, 0, 96, 150}, Color::Rgb(255, 0, 0))); // short of a cover
     QuadItem clipped = Quad({0, 0, 96, 160}, Color::Rgb(0, 255, 0));
     clipped.clip = Rect{0, 0, 48, 160};
     frame_.canvas.Add(1, clipped);
@@ -263,6 +263,28 @@ TEST_P(GlRendererTest, SpritesStillDrawAfterTheInterfaceAtlasGrows) {
     ExpectNear(At(image, 24, 24), Color::Rgb(0, 0, 255));
     ExpectNear(At(image, 66, 116), Color::Rgb(0, 255, 0));
     ExpectNear(At(image, 51, 101), Color::Black()); // the circle's transparent corner
+}
+
+// A loading cover hides the scene: it is cleared to instead of drawn, nothing under it is drawn,
+// and what lies over it still is.
+TEST_P(GlRendererTest, ScreenCoverIsAClearThatHidesTheSceneAndKeepsWhatIsOverIt) {
+    Material red;
+    red.baseColor = Color::Rgb(255, 0, 0);
+    frame_.meshes.push_back({BuiltinMesh(MeshKind::Box), glm::mat4(1.0f), red});
+    frame_.canvas.Add(0, Quad({0, 0, 50, 50}, Color::Rgb(0, 255, 0))); // under the cover
+    frame_.canvas.Add(5, Quad({0, 0, 96, 160}, Color::Rgb(10, 20, 30)));
+    frame_.canvas.Add(9, Quad({60, 100, 30, 30}, Color::Rgb(0, 0, 255)));
+    const Image image = Draw();
+    for (const auto& [x, y] : {std::pair{48, 80}, std::pair{10, 10}, std::pair{2, 150}})
+        ExpectNear(At(image, x, y), Color::Rgb(10, 20, 30), 0.001f);
+    ExpectNear(At(image, 75, 115), Color::Rgb(0, 0, 255));
+    EXPECT_EQ(renderer_->Stats().drawCalls, 1u) << "only the quad over the cover";
+    EXPECT_EQ(renderer_->Stats().visibleMeshInstances, 0u);
+
+    frame_.canvas.Clear(); // the cover lifted: the scene draws again
+    const Color lit = At(Draw(), 48, 80);
+    EXPECT_GT(lit.r, 0.5f);
+    EXPECT_LT(lit.g, 0.1f);
 }
 
 TEST_P(GlRendererTest, ProgramThatDoesNotBuildIsReportedOnceAndLeftOut) {

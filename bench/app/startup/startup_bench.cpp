@@ -14,12 +14,16 @@
 //   6.5). Before the window, text, picture and web libraries were loaded on first use and
 //   Bullet's pools made small, it took 25 to 37 ms of CPU. The goal is met on a quiet machine;
 //   what is left over the empty program, about 2 ms, is the program's own start;
-// - the window's first frame under Xvfb (Mesa's llvmpipe): 730 to 1,400 ms beside 340 to 930 ms
-//   for the bare window, 1.5 to 2.2 times over three runs, with 151 MiB at the peak beside
-//   73 MiB: neither goal is met. The extra time is the renderer's start (shaders compiled by
-//   llvmpipe, the 2048 x 2048 interface atlas drawn and uploaded) and the first frame's drawing;
-//   of the extra memory, the atlas alone takes 16 MiB in the program and as much again as
-//   llvmpipe's texture;
+// - the window's first frame under Xvfb (Mesa's llvmpipe): 167 to 174 ms beside 165 to 179 ms
+//   for the bare window, 0.97 to 1.04 times over three runs (load 12 to 15), with 89 MiB at the
+//   peak beside 73 MiB (16 MiB more): both goals are met. It was 1.5 to 2.2 times with 151 MiB
+//   beside 73 until the programs were built on first use, the interface atlas started small
+//   (256 x 256, doubling when full; at 2048 x 2048 it took 16 MiB here and as much again in
+//   llvmpipe), the window was drawn straight into (llvmpipe's first copy from a framebuffer of
+//   the renderer's own cost as much as the interface's first frame) and the loading cover, all
+//   the first frame shows, became a clear hiding the scene under it. What the first frames no
+//   longer pay comes once the cover lifts: a whole run of 90 frames (`suitup --frames 90 --dt
+//   0.0166667`) takes 1.84 s and 119 MiB at the peak, beside 1.96 s and 155 MiB before;
 // - the stripped program: 4.0 MB; the goal is met.
 //
 // Run: cmake --preset bench && cmake --build --preset bench &&

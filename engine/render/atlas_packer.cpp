@@ -1,6 +1,7 @@
 #include "engine/render/atlas_packer.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine::render {
 
@@ -12,15 +13,21 @@ std::optional<AtlasRegion> AtlasPacker::Insert(int width, int height) {
     const int w = width + 2 * padding_;
     const int h = height + 2 * padding_;
     if (w > size_ || h > size_) return std::nullopt;
-    if (shelfX_ + w > size_) { // next shelf
-        shelfY_ += shelfHeight_;
-        shelfX_ = 0;
-        shelfHeight_ = 0;
+    Shelf* best = nullptr;
+    for (Shelf& shelf : shelves_) {
+        if (shelf.used + w > size_) continue;
+        const bool last = &shelf == &shelves_.back();
+        if (h > shelf.height && !(last && shelf.y + h <= size_)) continue;
+        if (!best || std::abs(shelf.height - h) < std::abs(best->height - h)) best = &shelf;
     }
-    if (shelfY_ + h > size_) return std::nullopt;
-    const AtlasRegion region{shelfX_ + padding_, shelfY_ + padding_, width, height};
-    shelfX_ += w;
-    shelfHeight_ = std::max(shelfHeight_, h);
+    if (!best) {
+        const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+        if (y + h > size_) return std::nullopt;
+        best = &shelves_.emplace_back(Shelf{y, h, 0});
+    }
+    const AtlasRegion region{best->used + padding_, best->y + padding_, width, height};
+    best->used += w;
+    best->height = std::max(best->height, h);
     return region;
 }
 
@@ -29,7 +36,7 @@ void AtlasPacker::Grow(int size) {
 }
 
 void AtlasPacker::Clear() {
-    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    shelves_.clear();
 }
 
 } // namespace engine::render

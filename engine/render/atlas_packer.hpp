@@ -1,8 +1,11 @@
 #pragma once
-// Shelf packing of rectangles into a square texture: rows of boxes, a new row when one fills.
-// Good enough for glyphs and small sprites, which arrive in similar heights.
+// Shelf packing of rectangles into a square texture: rows of boxes, each box going to the row
+// it fits with the least height to spare (the last row may grow taller), a new row when none
+// has room. Good enough for glyphs and small sprites, which arrive in similar heights; rows
+// made before the square grew fill up to its new width.
 
 #include <optional>
+#include <vector>
 
 namespace engine::render {
 
@@ -23,16 +26,20 @@ class AtlasPacker {
     std::optional<AtlasRegion> Insert(int width, int height);
     void Clear();
     // Widens and deepens the square to `size` (never narrower): boxes placed stay where they
-    // are, the open shelf and those after it use the new width.
+    // are, and every row can use the new width.
     void Grow(int size);
     int Size() const { return size_; }
 
   private:
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0; // width taken from the left
+    };
+
     int size_;
     int padding_;
-    int shelfX_ = 0;
-    int shelfY_ = 0;
-    int shelfHeight_ = 0;
+    std::vector<Shelf> shelves_;
 };
 
 } // namespace engine::render

@@ -188,6 +188,20 @@ TEST(AtlasPacker, BoxesNeverOverlapAndKeepTheirPadding) {
     EXPECT_TRUE(packer.Insert(62, 62));
 }
 
+// Rows keep the room to their right: after a growth the first rows fill up to the new width,
+// and a short box goes to the row nearest its height rather than opening a new one.
+TEST(AtlasPacker, BoxesFillEarlierRowsBeforeOpeningNewOnes) {
+    AtlasPacker packer(64, 0);
+    EXPECT_EQ(packer.Insert(60, 30), (AtlasRegion{0, 0, 60, 30}));
+    EXPECT_EQ(packer.Insert(60, 10), (AtlasRegion{0, 30, 60, 10}));
+    EXPECT_FALSE(packer.Insert(60, 30)) << "full";
+    packer.Grow(128);
+    EXPECT_EQ(packer.Insert(60, 30), (AtlasRegion{60, 0, 60, 30})) << "beside the first row";
+    EXPECT_EQ(packer.Insert(60, 9), (AtlasRegion{60, 30, 60, 9})) << "beside the short one";
+    EXPECT_EQ(packer.Insert(8, 8), (AtlasRegion{120, 30, 8, 8}));
+    EXPECT_EQ(packer.Insert(100, 20), (AtlasRegion{0, 40, 100, 20})) << "a new row at last";
+}
+
 TEST(UiAtlas, SameSpriteIsPlacedOnceAndFullAtlasSaysSo) {
     UiAtlas atlas(128);
     const AtlasSprite* a = atlas.Sprite(Sprite::Circle(40));

@@ -129,12 +129,12 @@ std::optional<Across> SpinnerCrossing(const game::OBTSCLRotator& spinner,
 // across the track however it is turned; a spinning one where it will sweep as the hero comes
 // through (the circle it sweeps when it turns about more than the vertical), a sliding one
 // along the whole of its path, since it moves faster than a hero can be steered round it.
-void AddObstacle(const engine::GameObject& o, engine::Vec3 heroAt, engine::Vec3 pointerAt,
-                 engine::Vec3 forward, engine::Vec3 right, float runSpeed,
+void AddObstacle(const engine::GameObject& o, const ObstacleParts& parts, engine::Vec3 heroAt,
+                 engine::Vec3 pointerAt, engine::Vec3 forward, engine::Vec3 right, float runSpeed,
                  std::vector<TrackItem>& items) {
     const engine::Vec3 origin = o.transform().position();
     std::vector<engine::Vec3> shifts{engine::Vec3{0.0f}};
-    if (const auto* slider = o.GetComponent<game::OBSTCLMover>()) {
+    if (const auto* slider = parts.slider.Get()) {
         const engine::GameObject* parent = o.parent();
         const auto world = [&](engine::Vec3 local) {
             return parent ? parent->transform().TransformPoint(local) : local;
@@ -143,11 +143,14 @@ void AddObstacle(const engine::GameObject& o, engine::Vec3 heroAt, engine::Vec3 
         const engine::Vec3 to = world(slider->EndPos) - origin;
         shifts = {from, (from + to) / 2.0f, to};
     }
-    const auto* spinner = o.GetComponent<game::OBTSCLRotator>();
+    const auto* spinner = parts.spinner.Get();
     const bool yawOnly = spinner && std::abs(spinner->currentRot.x) < 1e-3f &&
                          std::abs(spinner->currentRot.z) < 1e-3f;
     const float ahead = glm::dot(origin - heroAt, forward);
-    for (const auto* box : o.GetComponentsInChildren<engine::BoxCollider>()) {
+    for (const auto& ref : parts.boxes) {
+        // As a search of the active children would find them today.
+        const engine::BoxCollider* box = ref.Get();
+        if (!box || !box->gameObject().activeInHierarchy()) continue;
         if (yawOnly) {
             const auto crossing = SpinnerCrossing(*spinner, *box, heroAt, forward, right, runSpeed);
             if (crossing)
@@ -275,16 +278,22 @@ void AutoPlayer::LookAtLevel() {
         const std::string& name = o->name();
         const auto* box = o->GetComponent<engine::BoxCollider>();
         const float halfWidth = box ? box->size().x / 2.0f : 0.5f;
-        if (StartsWith(name, "Piece_") && o->GetComponent<game::Snapable>())
-            seen_.push_back({TrackItem::Kind::Piece, o, 0.0f, {}});
-        else if (StartsWith(name, "Diamond_"))
-            seen_.push_back({TrackItem::Kind::Diamond, o, 0.0f, {}});
-        else if (StartsWith(name, "Obstecl_"))
-            seen_.push_back({TrackItem::Kind::Obstacle, o, halfWidth, {}});
-        else if (StartsWith(name, "Gate_")) {
+        if (StartsWith(name, "Piece_") && o->GetComponent<game::Snapable>()) {
+            seen_.push_back(
+                {TrackItem::Kind::Piece, o, 0.0f, {}, o->GetComponent<game::Snapable>(), {}});
+        } else if (StartsWith(name, "Diamond_"))
+            seen_.push_back({TrackItem::Kind::Diamond, o, 0.0f, {}, {}, {}});
+        else if (StartsWith(name, "Obstecl_")) {
+            ObstacleParts parts{
+                o->GetComponent<game::OBSTCLMover>(), o->GetComponent<game::OBTSCLRotator>(), {}};
+            for (engine::BoxCollider* b : o->GetComponentsInChildren<engine::BoxCollider>(true))
+                parts.boxes.emplace_back(b);
+            seen_.push_back({TrackItem::Kind::Obstacle, o, halfWidth, {}, {}, std::move(parts)});
+        } else if (StartsWith(name, "Gate_")) {
             // "Gate_<hero>_<side>"
             const std::string rest = name.substr(5);
-            seen_.push_back({TrackItem::Kind::Gate, o, halfWidth, rest.substr(0, rest.find('_'))});
+            seen_.push_back(
+                {TrackItem::Kind::Gate, o, halfWidth, rest.substr(0, rest.find('_')), {}, {}});
         } else if ((name == "WallLeft" || name == "WallRight") && box)
             walls_.push_back(o);
         else if (name == "Finish" && !finish_)
@@ -319,11 +328,11 @@ void AutoPlayer::Steer() {
         const engine::GameObject* o = s.object.Get();
         if (!o || !o->activeInHierarchy()) continue;
         if (s.kind == TrackItem::Kind::Piece) {
-            const auto* piece = o->GetComponent<game::Snapable>();
+            const auto* piece = s.piece.Get();
             if (!piece || !piece->IsLying()) continue;
         }
         if (s.kind == TrackItem::Kind::Obstacle) {
-            AddObstacle(*o, heroAt, p.position(), forward, right, runSpeed, items);
+            AddObstacle(*o, s.obstacle, heroAt, p.position(), forward, right, runSpeed, items);
             continue;
         }
         const engine::Vec3 at = o->transform().position();

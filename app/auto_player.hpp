@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace engine {
+class BoxCollider;
 class GameObject;
 class Transform;
 class Runtime;
@@ -27,8 +28,20 @@ namespace ui {
 class Interface;
 }
 } // namespace engine
+namespace game {
+class OBSTCLMover;
+class OBTSCLRotator;
+class Snapable;
+} // namespace game
 
 namespace app {
+
+// An obstacle's moving parts and blocks, active or not, as the level made them.
+struct ObstacleParts {
+    engine::Ref<game::OBSTCLMover> slider;
+    engine::Ref<game::OBTSCLRotator> spinner;
+    std::vector<engine::Ref<engine::BoxCollider>> boxes;
+};
 
 class Recorder;
 
@@ -82,6 +95,9 @@ class AutoPlayer {
         engine::Ref<engine::GameObject> object;
         float halfWidth = 0.0f;
         std::string gateHero;
+        // Looked up once a level: searching every frame cost a twentieth of it.
+        engine::Ref<game::Snapable> piece;
+        ObstacleParts obstacle;
     };
 
     void Enter(Phase phase);

@@ -36,11 +36,8 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vec3& world) {
-    if (const Transform* p = parent())
-        localPosition_ = p->InverseTransformPoint(world);
-    else
-        localPosition_ = world;
-    Changed();
+    const Transform* p = parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -53,11 +50,8 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quat& world) {
-    if (const Transform* p = parent())
-        localRotation_ = glm::normalize(glm::inverse(p->rotation()) * world);
-    else
-        localRotation_ = glm::normalize(world);
-    Changed();
+    const Transform* p = parent();
+    SetNormalizedLocalRotation(glm::normalize(p ? glm::inverse(p->rotation()) * world : world));
 }
 
 Vec3 Transform::lossyScale() const {

@@ -37,17 +37,18 @@ class Transform {
     Transform* parent() const;
 
     const Vec3& localPosition() const { return localPosition_; }
+    // Setting a value equal to the one held changes nothing, so it drops nothing kept and
+    // tells no watcher: many components write the same placement frame after frame.
     void SetLocalPosition(const Vec3& p) {
+        if (p == localPosition_) return;
         localPosition_ = p;
         Changed();
     }
     const Quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) {
-        localRotation_ = glm::normalize(q);
-        Changed();
-    }
+    void SetLocalRotation(const Quat& q) { SetNormalizedLocalRotation(glm::normalize(q)); }
     const Vec3& localScale() const { return localScale_; }
     void SetLocalScale(const Vec3& s) {
+        if (s == localScale_) return;
         localScale_ = s;
         Changed();
     }
@@ -93,6 +94,11 @@ class Transform {
   private:
     friend class GameObject;
 
+    void SetNormalizedLocalRotation(const Quat& q) {
+        if (q == localRotation_) return;
+        localRotation_ = q;
+        Changed();
+    }
     void Changed() {
         Invalidate();
         if (watchedInTree_ != 0) NotifyWatchers();

@@ -19,9 +19,11 @@ engine::Quat LerpRotation(const engine::Quat& from, engine::Quat to, float t) {
 
 engine::Routine Spin(engine::Transform& target, const engine::Time& time, float degreesPerSecond) {
     for (;;) {
-        engine::Vec3 euler = target.eulerAngles();
-        euler.y += degreesPerSecond * time.DeltaTime();
-        target.SetEulerAngles(euler);
+        // Turning about the world's vertical is adding to the yaw of its Euler angles (yaw is
+        // applied last), without taking the angles apart and putting them together each frame.
+        const float step = degreesPerSecond * time.DeltaTime();
+        if (step != 0.0f)
+            target.SetRotation(engine::AngleAxisDegrees(step, engine::kUp) * target.rotation());
         co_await engine::WaitEndOfFrame{};
     }
 }

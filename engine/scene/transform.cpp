@@ -50,8 +50,10 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quat& world) {
-    const Transform* p = parent();
-    SetNormalizedLocalRotation(glm::normalize(p ? glm::inverse(p->rotation()) * world : world));
+    if (const Transform* p = parent())
+        SetNormalizedLocalRotation(glm::normalize(glm::inverse(p->rotation()) * world));
+    else
+        SetLocalRotation(world);
 }
 
 Vec3 Transform::lossyScale() const {

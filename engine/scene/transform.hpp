@@ -45,7 +45,10 @@ class Transform {
         Changed();
     }
     const Quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { SetNormalizedLocalRotation(glm::normalize(q)); }
+    // The held rotation given back is kept as it is: normalising it again can move its last bits.
+    void SetLocalRotation(const Quat& q) {
+        if (q != localRotation_) SetNormalizedLocalRotation(glm::normalize(q));
+    }
     const Vec3& localScale() const { return localScale_; }
     void SetLocalScale(const Vec3& s) {
         if (s == localScale_) return;

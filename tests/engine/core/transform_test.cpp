@@ -118,4 +118,29 @@ std::vector<ChangeCase> Changes() {
 INSTANTIATE_TEST_SUITE_P(Changes, TransformKeptValues, ::testing::ValuesIn(Changes()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Components write the same placement frame after frame: such a write is no change, so the
+// physics watching the leaf is not sent to sync it again; a real change still reaches it.
+TEST(TransformWatchers, AreToldOfChangesOnlyNotOfTheSamePlacementSetAgain) {
+    struct Counter final : engine::TransformWatcher {
+        int told = 0;
+        void OnTransformChanged(engine::Transform&) override { ++told; }
+    } counter;
+    Chain c;
+    engine::Transform& leaf = c.leaf.transform();
+    leaf.SetWatcher(&counter);
+    engine::Transform& root = c.root.transform();
+    root.SetLocalPosition(root.localPosition());
+    root.SetPosition(root.position());
+    root.SetRotation(root.rotation());
+    c.middle.transform().SetLocalScale(c.middle.transform().localScale());
+    leaf.SetLocalRotation(leaf.localRotation());
+    leaf.SetLocalPosition(leaf.localPosition());
+    EXPECT_EQ(counter.told, 0);
+    root.SetLocalPosition(root.localPosition() + engine::Vec3(0, 0, 1));
+    leaf.SetLocalEulerAngles({10, 5, 0});
+    EXPECT_EQ(counter.told, 2);
+    EXPECT_EQ(leaf.localToWorldMatrix(), Fresh(leaf));
+    leaf.SetWatcher(nullptr);
+}
+
 } // namespace

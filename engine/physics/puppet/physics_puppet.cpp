@@ -69,6 +69,7 @@ float PhysicsPuppet::Weight(float value, float fallback, const char* what, const
 
 void PhysicsPuppet::SetPinWeight(float weight) {
     pinWeight_ = Weight(weight, pinWeight_, "pin weight", DebugName());
+    HoldJoints();
 }
 void PhysicsPuppet::SetMappingWeight(float weight) {
     mappingWeight_ = Weight(weight, mappingWeight_, "mapping weight", DebugName());
@@ -77,6 +78,7 @@ void PhysicsPuppet::SetMappingWeight(float weight) {
 void PhysicsPuppet::SetState(PuppetState state) {
     if (state == state_) return;
     state_ = state;
+    HoldJoints();
     // Waking the bodies lets a resting ragdoll fall or stand up at once.
     for (auto& body : bodies_)
         if (Rigidbody* b = body.Get()) b->WakeUp();
@@ -242,6 +244,27 @@ void PhysicsPuppet::Join() {
         joint->setLimit(l.swing1, l.swing2, l.twist);
         joints_[i] = impl.AddJoint(std::move(joint), *bodies_[p], *bodies_[i]);
     }
+    HoldJoints();
+}
+
+// A living puppet pinned with full weight is driven to the animated pose every step, each body
+// on its own, so its joints have nothing to hold and only cost the solver (a seventh of the
+// first level's frames). They are switched off, keeping the frames they were made
+// with, and come back as they were as soon as the pins loosen or the puppet dies.
+void PhysicsPuppet::HoldJoints() {
+    auto* world = runtime().FindModule<PhysicsWorld>();
+    if (!world) return;
+    const bool hold = state_ == PuppetState::Dead || pinWeight_ < 1.0f;
+    for (const int id : joints_)
+        if (btTypedConstraint* joint = id != 0 ? world->impl().joint(id) : nullptr) {
+            if (joint->isEnabled() == hold) continue;
+            joint->setEnabled(hold);
+            // Bodies at rest lie in an island of their own until something wakes them.
+            if (hold) {
+                joint->getRigidBodyA().activate(true);
+                joint->getRigidBodyB().activate(true);
+            }
+        }
 }
 
 void PhysicsPuppet::Unjoin() {

@@ -78,6 +78,8 @@ class PhysicsPuppet : public Component {
     void PlaceBodiesAtBones();
     void Join();
     void Unjoin();
+    // Joints act only while the pins leave the bodies room to move.
+    void HoldJoints();
     void Pin();
     void Map();
     void RestoreAnimatedPose();

@@ -81,6 +81,29 @@ TEST_F(PuppetTest, PinnedPuppetFollowsItsPose) {
         0.995f);
 }
 
+// Fully pinned, every body goes where its bone is on its own; the joints (and their limits)
+// hold the body together only once the pins loosen, and hold it as they were made.
+TEST_F(PuppetTest, JointsHoldOnlyWhileThePinsLeaveRoomToMove) {
+    auto& puppet = MakePuppet();
+    puppet.SetMappingWeight(0.0f);
+    Seconds(0.2f);
+    engine::Transform& forearm = rig.bones[engine::Index(Muscle::ForearmLeft)]->transform();
+    forearm.SetLocalEulerAngles({0.0f, 80.0f, 0.0f}); // far past the elbow's side limit
+    const auto offTheBone = [&] {
+        const float d = std::abs(
+            glm::dot(puppet.body(Muscle::ForearmLeft)->transform().rotation(), forearm.rotation()));
+        return 2.0f * std::acos(std::min(d, 1.0f));
+    };
+    Seconds(0.3f);
+    EXPECT_LT(offTheBone(), 0.05f) << "pinned with full weight it follows the bone";
+    puppet.SetPinWeight(0.8f);
+    Seconds(0.5f);
+    EXPECT_GT(offTheBone(), 0.3f) << "loosened, the elbow's limit holds it back";
+    puppet.SetPinWeight(1.0f);
+    Seconds(0.3f);
+    EXPECT_LT(offTheBone(), 0.05f);
+}
+
 TEST_F(PuppetTest, DeadPuppetGoesLimpAndTheBonesShowIt) {
     Ground();
     auto& puppet = MakePuppet();

@@ -249,8 +249,8 @@ void PhysicsPuppet::Join() {
 
 // A living puppet pinned with full weight is driven to the animated pose every step, each body
 // on its own, so its joints have nothing to hold and only cost the solver (a seventh of the
-// first level's frames). They are switched off, keeping the frames they were made
-// with, and come back as they were as soon as the pins loosen or the puppet dies.
+// first level's instructions). They are switched off, keeping the frames they were made with,
+// and come back as they were as soon as the pins loosen or the puppet dies.
 void PhysicsPuppet::HoldJoints() {
     auto* world = runtime().FindModule<PhysicsWorld>();
     if (!world) return;

@@ -117,18 +117,23 @@ void Runtime::RunHookList(HookList& list, void (Component::*callback)()) {
 }
 
 void Runtime::RunStarts() {
-    std::vector<Ref<Component>> batch;
+    // Components of inactive objects wait here frame after frame (hidden costume parts, closed
+    // screens): they are moved, not copied, and both lists keep their storage.
+    std::vector<Ref<Component>> batch = std::move(startSpare_);
+    batch.clear();
     batch.swap(startQueue_);
     for (auto& ref : batch) {
         Component* c = ref.Get();
         if (!c || c->started_ || c->destroyed_) continue;
         if (!c->live_) {
-            startQueue_.push_back(ref); // starts once it is enabled and active
+            startQueue_.push_back(std::move(ref)); // starts once it is enabled and active
             continue;
         }
         c->started_ = true;
         c->Start();
     }
+    batch.clear();
+    startSpare_ = std::move(batch);
 }
 
 void Runtime::CompactHooks() {

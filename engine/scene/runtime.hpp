@@ -174,6 +174,7 @@ class Runtime {
 
     HookList hookLists_[3];
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> startSpare_; // the last batch's storage, for the next
     std::vector<Ref<Component>> batchQueue_;
     int batchDepth_ = 0;
     std::vector<Ref<GameObject>> destroyObjects_;

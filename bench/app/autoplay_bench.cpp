@@ -5,18 +5,19 @@
 // runtime holding an empty scene stepping the same 1/60 s frames. Goal: 1,000 times real time.
 // Both figures are also given per second of this thread's CPU, which a loaded machine disturbs
 // less than the wall clock.
-// Measured on a 15-core machine under heavy load (load average 20 to 40, builds running), the
-// Release build, old and new builds in turn, median of three: 210 to 325 times real time per
-// CPU second before, 255 to 337 after the built-in player stopped searching each obstacle's
+// Measured on a 15-core machine under heavy load (load average 9 to 40, builds running), the
+// Release build, old and new builds in turn, median of three: 190 to 325 times real time per
+// CPU second before, 255 to 430 after the built-in player stopped searching each obstacle's
 // children every frame, equal placements stopped invalidating transforms, lying pieces spun
-// without Euler angles and fully pinned puppets stepped without their joints; the bare loop
-// 15,000 to 33,000. The wall clock of a loaded machine varies more than these changes: counted
-// in instructions (valgrind --tool=callgrind build/release/app/suitup --headless --autoplay 1
-// --seed 7), a whole first level, battle included, went from 717 to 584 million. The goal is not
-// met: a run frame costs about 275,000 instructions (the mover's sweeps a sixth, the physics
-// step and its syncing of moved trigger volumes a quarter, the pieces' spin and bob, the
-// animators and the built-in player most of the rest), a battle frame about 470,000 (Bullet's
-// contacts and solver for the two puppets and the launched ragdoll).
+// without Euler angles, fully pinned puppets stepped without their joints and components
+// waiting to start stopped being copied every frame; the bare loop 15,000 to 34,000. The wall
+// clock of a loaded machine varies about as much as these changes: counted in instructions
+// (valgrind --tool=callgrind build/release/app/suitup --headless --autoplay 1 --seed 7), a
+// whole first level, battle included, went from 717 to 574 million. The goal is not met: a run
+// frame costs about 270,000 instructions (the mover's sweeps a sixth, the physics step and its
+// syncing of moved trigger volumes a quarter, the pieces' spin and bob, the animators and the
+// built-in player most of the rest), a battle frame about 460,000 (Bullet's contacts and solver
+// for the two puppets and the launched ragdoll).
 //
 // Run: cmake --preset bench && cmake --build --preset bench && build/bench/bench/app/bench_app
 

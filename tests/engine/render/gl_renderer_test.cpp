@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 namespace engine::render {
 namespace {
@@ -15,6 +17,10 @@ namespace {
 class GlRendererTest : public testing::TestWithParam<GlApi> {
   protected:
     void SetUp() override {
+        // Mesa's shader cache stays off (read as its screen is made): every run compiles its
+        // shaders as on a machine that has never run the tests, so a fault that shows only
+        // then shows every time.
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
         context_ = OffscreenContext::Create(GetParam());
         if (!context_) GTEST_SKIP() << "no offscreen context of this kind here";
         GlRendererOptions options;
@@ -301,7 +307,9 @@ TEST_P(GlRendererTest, ScreenshotRoundTripsThroughPng) {
     frame_.clearColor = Color::Rgb(30, 60, 90);
     frame_.canvas.Add(0, Quad({0, 0, 48, 80}, Color::Rgb(250, 250, 0)));
     renderer_->Render(frame_);
-    const auto path = std::filesystem::temp_directory_path() / "suitup_gl_renderer_test.png";
+    // A name of this process's own: ctest runs the two APIs' cases side by side.
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("suitup_gl_renderer_test_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(WriteScreenshot(*renderer_, path));
     const auto loaded = LoadPng(path);
     std::filesystem::remove(path);

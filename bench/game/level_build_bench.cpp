@@ -1,5 +1,6 @@
 // Building the largest shipped level scene from its file (goal: under 20 ms), beside building
 // the same number of bare objects, and parsing alone.
+#include "bench/game/shipped_levels.hpp"
 #include "game/level/LevelCheck.hpp"
 #include "game/level/LevelFile.hpp"
 #include "game/scenes/level/LevelSceneBuilder.hpp"
@@ -9,15 +10,6 @@
 
 namespace {
 
-std::filesystem::path LargestLevel() {
-    std::filesystem::path best;
-    std::uintmax_t size = 0;
-    for (const auto& f :
-         game::level::LevelFiles(std::filesystem::path(SUITUP_SOURCE_DIR) / "assets" / "levels"))
-        if (std::filesystem::file_size(f) > size) best = f, size = std::filesystem::file_size(f);
-    return best;
-}
-
 std::size_t CountObjects(engine::Runtime& rt) {
     std::size_t n = 0;
     rt.ForEachObject([&](engine::GameObject&) { ++n; });
@@ -25,7 +17,7 @@ std::size_t CountObjects(engine::Runtime& rt) {
 }
 
 void BM_BuildLargestLevelFromFile(benchmark::State& state) {
-    const auto file = LargestLevel();
+    const auto file = bench::LargestLevel();
     std::size_t objects = 0;
     for (auto _ : state) {
         engine::Runtime rt;
@@ -47,7 +39,7 @@ void BM_BuildLargestLevel_BaselineSameNumberOfBareObjects(benchmark::State& stat
     std::size_t objects = 0;
     {
         engine::Runtime rt;
-        const auto file = LargestLevel();
+        const auto file = bench::LargestLevel();
         rt.AddSceneToBuild("level", game::level::LevelSceneFromFile(file, "x"));
         rt.LoadSceneNow(0);
         objects = CountObjects(rt);
@@ -66,7 +58,7 @@ void BM_BuildLargestLevel_BaselineSameNumberOfBareObjects(benchmark::State& stat
 BENCHMARK(BM_BuildLargestLevel_BaselineSameNumberOfBareObjects)->Unit(benchmark::kMillisecond);
 
 void BM_ParseLargestLevel(benchmark::State& state) {
-    const auto file = LargestLevel();
+    const auto file = bench::LargestLevel();
     for (auto _ : state)
         benchmark::DoNotOptimize(game::level::ReadLevelFile(file, "x"));
 }

@@ -4,6 +4,7 @@
 // from a level definition and the store scene; built up to the level's first frames, before
 // the first touch. The largest shipped level is the one the frame goals are set on.
 
+#include "bench/game/shipped_levels.hpp"
 #include "engine/modules/runtime_modules.hpp"
 #include "engine/platform/prefs/preferences.hpp"
 #include "engine/platform/services/services.hpp"
@@ -23,15 +24,6 @@
 #include <unistd.h>
 
 namespace bench {
-
-inline std::filesystem::path LargestLevel() {
-    namespace fs = std::filesystem;
-    fs::path best;
-    std::uintmax_t size = 0;
-    for (const auto& f : game::level::LevelFiles(fs::path(SUITUP_SOURCE_DIR) / "assets" / "levels"))
-        if (fs::file_size(f) > size) best = f, size = fs::file_size(f);
-    return best;
-}
 
 struct LevelGame {
     std::filesystem::path profile;
